@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "common/calendar.h"
 #include "common/errors.h"
 #include "store/file_kinds.h"
 #include "store/pay_period.h"
@@ -96,19 +97,9 @@ bool isDayName(const std::string& s) {
     return true;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long dayNumber(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-long dayNumber(const std::string& day) {
-    return dayNumber(std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)),
-                     std::stoi(day.substr(8, 2)));
+int64_t dayNumber(const std::string& day) {
+    return dayNumber(Date{std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)),
+                          std::stoi(day.substr(8, 2))});
 }
 
 [[noreturn]] void failAt(const fs::path& path, const std::error_code& ec) {
@@ -118,7 +109,7 @@ long dayNumber(const std::string& day) {
 }
 
 void removeOldDays(const fs::path& backups, const Date& today) {
-    const long newest = dayNumber(today.year, today.month, today.day);
+    const int64_t newest = dayNumber(today);
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(backups, ec)) {
         const std::string name = e.path().filename().string();

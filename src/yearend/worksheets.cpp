@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/calendar.h"
 #include "common/decimal.h"
 #include "common/errors.h"
 #include "common/exact_decimal.h"
@@ -29,17 +30,6 @@ int64_t atRate(int64_t cents, int64_t rateMillionths) {
     if (rateMillionths != 0 && std::llabs(cents) > INT64_MAX / std::llabs(rateMillionths))
         throw RangeError("the wages are too large for a worksheet");
     return divideHalfUp(cents * rateMillionths, kMillion);
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t dayNumber(const Date& d) {
-    const int y = d.year - (d.month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int mp = (d.month + 9) % 12;
-    const int doy = (153 * mp + 2) / 5 + d.day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<int64_t>(era) * 146097 + doe - 719468;
 }
 
 // One row's amounts and wages as the forms take them, the Social Security wage base and
