@@ -43,10 +43,20 @@ const char* const kUsage =
     "                    [--json]\n"
     "       corvella-cli [-C DIR] company [--legal-name T] [--trade-name T] [--address T]\n"
     "                    [--city-state-zip T] [--ein NN-NNNNNNN] [--state-id T]\n"
-    "                    [--deposit-schedule monthly|semiweekly] [--json]\n"
+    "                    [--deposit-schedule monthly|semiweekly] [--ach-destination ROUTING]\n"
+    "                    [--ach-destination-name T] [--ach-origin TEXT] [--ach-origin-name T]\n"
+    "                    [--ach-company-id TEXT] [--ach-odfi ROUTING] [--json]\n"
     "       corvella-cli [-C DIR] w2-info NAME [--first T] [--middle T] [--last T] [--suffix T]\n"
     "                    [--statutory 0|1] [--retirement-plan 0|1] [--third-party-sick 0|1]\n"
     "                    [--state XX] [--locality T] [--json]\n"
+    "       corvella-cli [-C DIR] deposit NAME [--clear] [--account "
+    "TYPE,ROUTING,ACCOUNT[,SHARE]]...\n"
+    "                    [--prenote] [--json]\n"
+    "                    (TYPE checking or savings; SHARE on the first of two accounts, an\n"
+    "                    amount like 100.00 or a percentage like 10%; the last takes the rest)\n"
+    "       corvella-cli [-C DIR] ach --row N --date YYYY-MM-DD OUT.ach [--prenote] [--json]\n"
+    "                    (the direct deposit file of ledger row N, paid on the date given)\n"
+    "       corvella-cli ach-check FILE\n"
     "       corvella-cli [-C DIR] w2 YEAR [--json | --csv | --pdf FILE] [--show-ssn]\n"
     "       corvella-cli [-C DIR] form941 YEAR QUARTER [--json | --csv | --pdf FILE]\n"
     "       corvella-cli [-C DIR] batch HOURS.csv --row N [--week TEXT] [--skip-failed]\n"
@@ -82,7 +92,8 @@ int run(int argc, char** argv) {
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
     // From the employee's first read to its last write no other writer comes in between:
     // two commands at once would each write back what it read and undo the other's change.
-    if (command != "words" && command != "data-folder") commandLock().emplace(dir);
+    if (command != "words" && command != "data-folder" && command != "ach-check")
+        commandLock().emplace(dir);
     // Let go before the statics go, which the lock's release reads.
     struct Release {
         ~Release() { commandLock().reset(); }
@@ -104,6 +115,9 @@ int run(int argc, char** argv) {
     if (command == "w2-info") return w2Info(dir, rest);
     if (command == "batch") return batch(dir, rest);
     if (command == "w2") return w2(dir, rest);
+    if (command == "deposit") return deposit(dir, rest);
+    if (command == "ach") return ach(dir, rest);
+    if (command == "ach-check") return achCheck(rest);
     if (command == "form941") return form941(dir, rest);
     if (command == "new-year") return newYear(dir, rest);
     if (command == "stub") return printout(dir, rest, Printout::Stub);

@@ -116,6 +116,9 @@ int taxYear(const std::filesystem::path& dir, const std::vector<std::string>& ar
 int w4(const std::filesystem::path& dir, const std::vector<std::string>& args);
 int company(const std::filesystem::path& dir, const std::vector<std::string>& args);
 int w2Info(const std::filesystem::path& dir, const std::vector<std::string>& args);
+int deposit(const std::filesystem::path& dir, const std::vector<std::string>& args);
+int ach(const std::filesystem::path& dir, const std::vector<std::string>& args);
+int achCheck(const std::vector<std::string>& args);
 int batch(const std::filesystem::path& dir, const std::vector<std::string>& args);
 int w2(const std::filesystem::path& dir, const std::vector<std::string>& args);
 int form941(const std::filesystem::path& dir, const std::vector<std::string>& args);

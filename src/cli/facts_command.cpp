@@ -20,10 +20,19 @@ int refused(const std::string& what) {
 
 int company(const std::filesystem::path& dir, const std::vector<std::string>& args) {
     Options o;
-    const std::vector<ExtraOption> extra = {
-        {"--legal-name", true},      {"--trade-name", true}, {"--address", true},
-        {"--city-state-zip", true},  {"--ein", true},        {"--state-id", true},
-        {"--deposit-schedule", true}};
+    const std::vector<ExtraOption> extra = {{"--legal-name", true},
+                                            {"--trade-name", true},
+                                            {"--address", true},
+                                            {"--city-state-zip", true},
+                                            {"--ein", true},
+                                            {"--state-id", true},
+                                            {"--deposit-schedule", true},
+                                            {"--ach-destination", true},
+                                            {"--ach-destination-name", true},
+                                            {"--ach-origin", true},
+                                            {"--ach-origin-name", true},
+                                            {"--ach-company-id", true},
+                                            {"--ach-odfi", true}};
     if (auto bad = parse(args, kJson, o, "company", extra, false)) return *bad;
     if (!o.name.empty()) return usage("company takes no name");
     CliUi ui;
@@ -41,12 +50,18 @@ int company(const std::filesystem::path& dir, const std::vector<std::string>& ar
                 c.cboDepositSchedule.text = kDepositSchedules[static_cast<size_t>(*d)];
                 continue;
             }
-            TextBox& box = option == "--legal-name"       ? c.txtLegalName
-                           : option == "--trade-name"     ? c.txtTradeName
-                           : option == "--address"        ? c.txtCoAddress
-                           : option == "--city-state-zip" ? c.txtCoCityStateZip
-                           : option == "--ein"            ? c.txtEin
-                                                          : c.txtStateId;
+            TextBox& box = option == "--legal-name"             ? c.txtLegalName
+                           : option == "--trade-name"           ? c.txtTradeName
+                           : option == "--address"              ? c.txtCoAddress
+                           : option == "--city-state-zip"       ? c.txtCoCityStateZip
+                           : option == "--ein"                  ? c.txtEin
+                           : option == "--ach-destination"      ? c.txtAchDestination
+                           : option == "--ach-destination-name" ? c.txtAchDestinationName
+                           : option == "--ach-origin"           ? c.txtAchOrigin
+                           : option == "--ach-origin-name"      ? c.txtAchOriginName
+                           : option == "--ach-company-id"       ? c.txtAchCompanyId
+                           : option == "--ach-odfi"             ? c.txtAchOdfi
+                                                                : c.txtStateId;
             box.text = value;
         }
         try {
@@ -73,7 +88,13 @@ int company(const std::filesystem::path& dir, const std::vector<std::string>& ar
                            {"city_state_zip", f.cityStateZip},
                            {"ein", einText(f.ein)},
                            {"state_id", f.stateId},
-                           {"deposit_schedule", depositScheduleWord(f.deposit)}})
+                           {"deposit_schedule", depositScheduleWord(f.deposit)},
+                           {"ach_destination", f.achDestination},
+                           {"ach_destination_name", f.achDestinationName},
+                           {"ach_origin", f.achOrigin},
+                           {"ach_origin_name", f.achOriginName},
+                           {"ach_company_id", f.achCompanyId},
+                           {"ach_odfi", f.achOdfi}})
             << "\n";
     } else {
         out << "Company\n"
@@ -83,7 +104,13 @@ int company(const std::filesystem::path& dir, const std::vector<std::string>& ar
             << "  City, state and zip: " << f.cityStateZip << "\n"
             << "  EIN: " << einText(f.ein) << "\n"
             << "  State employer account number: " << f.stateId << "\n"
-            << "  Deposit schedule: " << depositScheduleWord(f.deposit) << "\n";
+            << "  Deposit schedule: " << depositScheduleWord(f.deposit) << "\n"
+            << "  Direct deposit, bank routing number: " << f.achDestination << "\n"
+            << "  Direct deposit, bank name: " << f.achDestinationName << "\n"
+            << "  Direct deposit, immediate origin: " << f.achOrigin << "\n"
+            << "  Direct deposit, origin name: " << f.achOriginName << "\n"
+            << "  Direct deposit, company ID: " << f.achCompanyId << "\n"
+            << "  Direct deposit, originating bank routing number: " << f.achOdfi << "\n";
     }
     std::cout << out.str();
     return code(Exit::Ok);

@@ -101,4 +101,12 @@ std::optional<int64_t> shownCents(std::string_view caption) {
     return d.value;
 }
 
+std::string plainCents(int64_t cents) {
+    const bool negative = cents < 0;
+    const uint64_t m = negative ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    std::string frac = std::to_string(m % 100);
+    if (frac.size() < 2) frac.insert(0, "0");
+    return (negative ? "-" : "") + std::to_string(m / 100) + "." + frac;
+}
+
 }  // namespace corvella

@@ -31,6 +31,9 @@ std::string scaledText(int64_t value, int decimals);
 // Money as people write it: whole dollars without a point, else both cents ("8077.50").
 std::string centsText(int64_t cents);
 
+// Amounts as the command line, JSON and the spreadsheet give them: "1234.50", "-0.03".
+std::string plainCents(int64_t cents);
+
 // An amount as a caption shows it ("$1,234.50", "-$3.10", "12.5") in cents; an empty
 // caption is 0. Nothing for other text, or more than two decimals.
 std::optional<int64_t> shownCents(std::string_view caption);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "common/decimal.h"
 #include "common/errors.h"
+#include "common/exact_decimal.h"
 #include "common/linefile.h"
 
 namespace corvella {
@@ -254,6 +256,14 @@ void Ledger::RecomputeTotals(bool weekly) {
 void Ledger::ClearLedger() {
     rows.fill(LedgerRow{});
     totals = LedgerTotals{};
+}
+
+int64_t ledgerCents(float v) {
+    const Decimal d = Decimal::ofFloat(v);
+    const auto scaled = d.scaled(kCentDecimals);
+    if (!scaled) throw RangeError("a ledger amount is too large to count in cents");
+    const auto cents = static_cast<int64_t>(*scaled);
+    return d.negative ? -cents : cents;
 }
 
 bool holdsPosting(const LedgerRow& r) {

@@ -1,6 +1,7 @@
 #pragma once
 // The year-to-date ledger: rows, totals and the file <name>.yrw / .yrb.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "common/field_range.h"
@@ -19,6 +20,9 @@ struct LedgerRow {
 
 // Whether a pay period was posted into the row (its date, or any amount).
 bool holdsPosting(const LedgerRow& r);
+// An amount of a row in cents: its text rounded to the cent, as the ledger shows it.
+// Throws RangeError for one too large to count in cents.
+int64_t ledgerCents(float v);
 
 struct LedgerTotals {
     float Fed = 0, SS = 0, Medi = 0, State = 0, City = 0, Muni = 0, Bond = 0, Dues = 0, Pension = 0,

@@ -163,6 +163,9 @@ TextPage buildStubPage(const StubSource& s, const StubValues& v, const StubPageI
     page.tab(65).text(amountText(v.YtdDeductions)).tab(85).text(amountText(s.ytdNet));
     page.tab(100).text(m.txtWeek.text);
     page.tab(5).text(hyphens(198)).endLine();
+    if (!info.deposits.empty()) page.endLine();
+    for (const auto& [where, amount] : info.deposits)
+        page.tab(5).text(where).tab(85).text(amount).endLine();
     page.endDocument();
     return page;
 }

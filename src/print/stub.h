@@ -3,6 +3,8 @@
 // copies (check.h) read the same values.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/text_page.h"
 #include "employee/company_header.h"
@@ -40,6 +42,9 @@ StubValues computeStubValues(const StubSource& s);
 struct StubPageInfo {
     CompanyHeader header;
     std::string user, ssn, today;
+    // Where the net pay went by direct deposit: "Deposited to checking ****1234" and its
+    // amount, one per account; none for pay by check.
+    std::vector<std::pair<std::string, std::string>> deposits{};
 };
 
 TextPage buildStubPage(const StubSource& s, const StubValues& v, const StubPageInfo& info);

@@ -5,6 +5,25 @@
 
 namespace corvella {
 
+namespace {
+
+struct AchBox {
+    TextBox CompanyScreen::*box;
+    std::string CompanyFacts::*member;
+    const char* name;
+};
+constexpr AchBox kAchBoxes[] = {
+    {&CompanyScreen::txtAchDestination, &CompanyFacts::achDestination, "txtAchDestination"},
+    {&CompanyScreen::txtAchDestinationName, &CompanyFacts::achDestinationName,
+     "txtAchDestinationName"},
+    {&CompanyScreen::txtAchOrigin, &CompanyFacts::achOrigin, "txtAchOrigin"},
+    {&CompanyScreen::txtAchOriginName, &CompanyFacts::achOriginName, "txtAchOriginName"},
+    {&CompanyScreen::txtAchCompanyId, &CompanyFacts::achCompanyId, "txtAchCompanyId"},
+    {&CompanyScreen::txtAchOdfi, &CompanyFacts::achOdfi, "txtAchOdfi"},
+};
+
+}  // namespace
+
 void CompanyScreen::show(const CompanyFacts& c) {
     txtLegalName.text = c.legalName;
     txtTradeName.text = c.tradeName;
@@ -13,6 +32,7 @@ void CompanyScreen::show(const CompanyFacts& c) {
     txtEin.text = einText(c.ein);
     txtStateId.text = c.stateId;
     cboDepositSchedule.text = kDepositSchedules[static_cast<size_t>(c.deposit)];
+    for (const AchBox& b : kAchBoxes) (this->*b.box).text = c.*b.member;
 }
 
 namespace {
@@ -45,6 +65,16 @@ CompanyFacts CompanyScreen::take() const {
     c.stateId = stored(txtStateId, "txtStateId");
     c.deposit = cboDepositSchedule.text == kDepositSchedules[1] ? DepositSchedule::Semiweekly
                                                                 : DepositSchedule::Monthly;
+    for (const AchBox& b : kAchBoxes) {
+        const std::string& typed = (this->*b.box).text;
+        const size_t from = typed.find_first_not_of(' ');
+        const std::string value = from == std::string::npos
+                                      ? std::string()
+                                      : typed.substr(from, typed.find_last_not_of(' ') + 1 - from);
+        if (auto problem = achFactProblem(b.member, value))
+            throw ConversionError(b.name, value, *problem);
+        c.*b.member = value;
+    }
     return c;
 }
 

@@ -16,10 +16,14 @@ struct CompanyScreen {
     TextBox txtEin;  // shown NN-NNNNNNN; typed with or without the hyphen
     TextBox txtStateId;
     TextBox cboDepositSchedule;  // kDepositSchedules
+    // Direct deposit: what the employer's bank gave it.
+    TextBox txtAchDestination, txtAchDestinationName, txtAchOrigin, txtAchOriginName;
+    TextBox txtAchCompanyId, txtAchOdfi;
 
     void show(const CompanyFacts& c);
     // The boxes as facts. Throws ConversionError naming the box of an EIN that is not
-    // nine digits, or of a text with a line break or a double quote.
+    // nine digits, of a text with a line break or a double quote, or of a direct deposit
+    // fact a bank file cannot hold.
     CompanyFacts take() const;
 };
 

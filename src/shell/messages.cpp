@@ -105,6 +105,20 @@ constexpr Place kPlaces[] = {
     {"txtCoCityStateZip", "Company, City, state and zip"},
     {"txtEin", "Company, EIN"},
     {"txtStateId", "Company, State employer account number"},
+    {"txtAchDestination", "Company, Direct deposit, Bank routing number"},
+    {"txtAchDestinationName", "Company, Direct deposit, Bank name"},
+    {"txtAchOrigin", "Company, Direct deposit, Immediate origin"},
+    {"txtAchOriginName", "Company, Direct deposit, Origin name"},
+    {"txtAchCompanyId", "Company, Direct deposit, Company ID"},
+    {"txtAchOdfi", "Company, Direct deposit, Originating bank routing number"},
+    {"cboAccountType1", "Direct Deposit, First account, Type"},
+    {"txtRouting1", "Direct Deposit, First account, Routing number"},
+    {"txtAccount1", "Direct Deposit, First account, Account number"},
+    {"txtShare1", "Direct Deposit, First account, Amount or percent"},
+    {"cboAccountType2", "Direct Deposit, Second account, Type"},
+    {"txtRouting2", "Direct Deposit, Second account, Routing number"},
+    {"txtAccount2", "Direct Deposit, Second account, Account number"},
+    {"txtShare2", "Direct Deposit, Second account, Amount or percent"},
 };
 
 std::string notANumber(const Error& e) {
@@ -188,6 +202,16 @@ std::string payRunReloaded(const Error& e) {
 std::string companyNotSaved(const Error& e) {
     return "The company facts were not saved: " + std::string(e.what()) +
            ". Correct this and press Save again.";
+}
+
+std::string depositNotSaved(const Error& e) {
+    return "The direct deposit accounts were not saved: " + std::string(e.what()) +
+           ". Correct this and press Save again.";
+}
+
+std::string depositNeedsSavedEmployee() {
+    return "The accounts are kept with the employee's files, and this employee has none yet. "
+           "Save the employee first (File > Save), then save the accounts again.";
 }
 
 std::string headingNotSaved(const Error& e) {

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "common/errors.h"
+#include "common/exact_decimal.h"
 #include "common/format.h"
 #include "common/number.h"
 #include "ledger/ledger_page.h"
 #include "print/amount_words.h"
 #include "shell/messages.h"
+#include "store/deposit_file.h"
 
 namespace corvella {
 
@@ -90,7 +92,35 @@ std::optional<TextPage> PrintCommands::stubPage() {
     // The open employee's own number: the check screen may be another employee's.
     StubPageInfo info{ws_.header, ws_.records.CurrentUser, maskedSecret(ws_.records.profile.EmpSSN),
                       runner_.todayText()};
+    info.deposits = depositLines();
     return buildStubPage(s, *values, info);
+}
+
+std::vector<std::pair<std::string, std::string>> PrintCommands::depositLines() const {
+    const std::string& name = ws_.records.CurrentUser;
+    const auto net = shownCents(ws_.main.lbNet.caption);
+    if (name.empty() || !net || *net <= 0) return {};
+    DepositAccounts accounts;
+    try {
+        const std::string file = memberName(name, FileKind::Deposit);
+        if (auto bytes = ws_.store.readFile(file)) accounts = readDepositFile(*bytes, file);
+    } catch (const Error&) {
+        // The Direct Deposit window names a damaged file; the stub says nothing it cannot
+        // stand by.
+        return {};
+    }
+    // Accounts waiting for their prenote are paid by check.
+    if (accounts.prenote) return {};
+    std::vector<std::pair<std::string, std::string>> lines;
+    const std::vector<int64_t> parts = splitNet(*net, accounts);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const DepositAccount& a = accounts.accounts[i];
+        if (parts[i] == 0) continue;
+        lines.emplace_back(std::string("Deposited to ") + accountTypeWord(a.type) + " " +
+                               maskedAccount(a.account),
+                           plainCents(parts[i]));
+    }
+    return lines;
 }
 
 void PrintCommands::fillChecks() {

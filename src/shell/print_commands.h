@@ -25,6 +25,8 @@ class PrintCommands {
     // The stub of the open employee's run as printStub prints it, without the printer
     // dialog; nothing after a message.
     std::optional<TextPage> stubPage();
+    // The stub's lines of the open employee's direct deposit of the run's net pay.
+    std::vector<std::pair<std::string, std::string>> depositLines() const;
     // The check and its stub as "Print Check" prints them, at `o` or else the offsets the
     // employee has saved; nothing after a message. Saves nothing.
     std::optional<TextPage> checkPage(std::optional<CheckOffsets> o = std::nullopt);

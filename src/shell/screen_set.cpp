@@ -22,6 +22,8 @@ void ScreenSet::close(Closing moment) {
     static_assert(std::size(kTable) == kClosingMoments, "every closing moment has its row");
     const Row& r = kTable[static_cast<int>(moment)];
     if (r.taxInfo) discard(taxInfo);
+    // Saved by its own window: only another employee's coming closes it.
+    if (moment == Closing::NewEmployee || moment == Closing::OpenFailed) discard(deposit);
     if (r.state) discard(state);
     if (r.city) {
         discard(city);

@@ -9,6 +9,7 @@
 //                     window
 //   SettingsCommands  User Info, state, city, non-resident city, company header
 //   CompanyCommands   Options > "Company": the employer's facts for year-end forms
+//   DepositCommands   User Info > "Direct Deposit": the open employee's bank accounts
 //   LedgerCommands    the ledger frame "Year To Date"
 //   ToolCommands      the overtime calculator and the leave screen
 //   PayPeriodCommands the week-ending date pickers and saved pay periods
@@ -24,6 +25,7 @@
 
 #include "shell/backup_commands.h"
 #include "shell/company_commands.h"
+#include "shell/deposit_commands.h"
 #include "shell/employee_commands.h"
 #include "shell/file_set.h"
 #include "shell/ledger_commands.h"
@@ -166,6 +168,13 @@ class Session {
     void companyClose() { company_.companyClose(); }
     CompanyFacts companyFacts() const { return company_.companyFacts(); }
 
+    // --- The open employee's direct deposit accounts ---
+    DepositScreen& depositScreen() { return deposit_.depositScreen(); }
+    const DepositScreen* loadedDepositScreen() const { return ws_.screens.deposit.get(); }
+    bool depositSave() { return deposit_.depositSave(); }
+    void depositClose() { deposit_.depositClose(); }
+    DepositAccounts depositAccounts() const { return deposit_.depositAccounts(); }
+
     // --- The year-end worksheets: Forms > "W-2 and W-3" and "Form 941" ---
     W2Screen& w2Screen() { return worksheets_.w2Screen(); }
     const W2Screen* loadedW2Screen() const { return ws_.screens.w2.get(); }
@@ -299,6 +308,7 @@ class Session {
     PayrollRunCommands payroll_{ws_};
     NewYearCommands newYear_{ws_, ledgerCommands_};
     CompanyCommands company_{ws_};
+    DepositCommands deposit_{ws_};
     WorksheetCommands worksheets_{ws_};
 };
 

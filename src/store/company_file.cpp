@@ -6,6 +6,7 @@
 #include "common/field_range.h"
 #include "common/linefile.h"
 #include "common/stored_text.h"
+#include "deposit/bank_account.h"
 
 namespace corvella {
 
@@ -26,6 +27,27 @@ constexpr TextField kTexts[] = {
     {&CompanyFacts::ein, "EIN"},
     {&CompanyFacts::stateId, "state employer account number"},
 };
+
+struct AchField {
+    std::string CompanyFacts::*member;
+    const char* name;
+    size_t longest;
+    bool routing;
+};
+constexpr AchField kAchFields[] = {
+    {&CompanyFacts::achDestination, "immediate destination", 9, true},
+    {&CompanyFacts::achDestinationName, "immediate destination name", 23, false},
+    {&CompanyFacts::achOrigin, "immediate origin", 10, false},
+    {&CompanyFacts::achOriginName, "immediate origin name", 23, false},
+    {&CompanyFacts::achCompanyId, "company identification", 10, false},
+    {&CompanyFacts::achOdfi, "originating bank's routing number", 9, true},
+};
+
+bool hasAchFacts(const CompanyFacts& c) {
+    for (const AchField& f : kAchFields)
+        if (!(c.*f.member).empty()) return true;
+    return false;
+}
 
 bool isEinField(const TextField& f) {
     return f.member == &CompanyFacts::ein;
@@ -53,6 +75,28 @@ std::optional<std::string> einDigits(std::string_view typed) {
 std::string einText(const std::string& digits) {
     if (digits.size() != 9 || einDigits(digits) != digits) return digits;
     return digits.substr(0, 2) + "-" + digits.substr(2);
+}
+
+std::optional<std::string> achFactProblem(std::string CompanyFacts::*member,
+                                          const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    for (const AchField& f : kAchFields) {
+        if (f.member != member) continue;
+        if (f.routing) return routingProblem(value);
+        if (value.size() > f.longest)
+            return "is longer than " + std::to_string(f.longest) + " characters";
+        for (unsigned char ch : value)
+            if (ch < 0x20 || ch > 0x7e || ch == '"')
+                return "holds a character a bank file cannot carry; use letters, digits, "
+                       "blanks and punctuation other than \"";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> achFactMissing(const CompanyFacts& c) {
+    for (const AchField& f : kAchFields)
+        if ((c.*f.member).empty()) return std::string("the ") + f.name;
+    return std::nullopt;
 }
 
 const char* depositScheduleWord(DepositSchedule d) {
@@ -87,6 +131,17 @@ CompanyFacts readCompanyFile(const std::string& bytes, const std::string& fileNa
     }
     c.deposit = *depositScheduleOf(r.text(kDepositField));
     r.endLine();
+    if (std::stoi(layout) >= 2) {
+        const int line = r.line();
+        for (const AchField& f : kAchFields) {
+            c.*f.member = r.text();
+            if (auto problem = achFactProblem(f.member, c.*f.member))
+                throw ReadError(
+                    fileName, line,
+                    "the " + std::string(f.name) + " \"" + c.*f.member + "\" " + *problem);
+        }
+        r.endLine();
+    }
     r.expectEnd();
     return c;
 }
@@ -96,10 +151,18 @@ std::string writeCompanyFile(const CompanyFacts& c) {
         if (auto problem = storedTextProblem(c.*f.member))
             throw RangeError("the " + std::string(f.name) + " \"" + c.*f.member + "\" " + *problem);
     if (!einStored(c.ein)) throw RangeError("the EIN \"" + c.ein + "\" is not 9 digits");
+    for (const AchField& f : kAchFields)
+        if (auto problem = achFactProblem(f.member, c.*f.member))
+            throw RangeError("the " + std::string(f.name) + " \"" + c.*f.member + "\" " + *problem);
+    const bool ach = hasAchFacts(c);
     LineWriter w;
-    w.integer(kCompanyLayout).endLine();
+    w.integer(ach ? kCompanyLayout : 1).endLine();
     for (const TextField& f : kTexts) w.text(c.*f.member);
     w.text(depositScheduleWord(c.deposit), kDepositField).endLine();
+    if (ach) {
+        for (const AchField& f : kAchFields) w.text(c.*f.member);
+        w.endLine();
+    }
     return w.bytes();
 }
 

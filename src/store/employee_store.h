@@ -122,6 +122,10 @@ class EmployeeStore {
     // writes to the temporary path given; replaced whole, owner-only.
     void writeOutside(const std::filesystem::path& path,
                       const std::function<void(const std::filesystem::path&)>& produce);
+    // The same for bytes made here.
+    void writeOutside(const std::filesystem::path& path, std::string_view bytes) {
+        writer_.write(path, bytes);
+    }
 
     // For tests: faults of the one writer, and its flushes so far.
     WriteFaults& writeFaults() { return writer_.faults; }

@@ -102,9 +102,9 @@ std::string writeLeave(const EmployeeRecords&, const SaveValues& v) {
 
 }  // namespace
 
-// The leave balances are the leave screen's working copy, read when it opens; the ledger
-// and a saved pay period have commands of their own.
-constexpr FileKindRow kFileKinds[12] = {
+// The leave balances are the leave screen's working copy, read when it opens; the deposit
+// accounts, the ledger and a saved pay period have commands of their own.
+constexpr FileKindRow kFileKinds[13] = {
     {FileKind::Profile, ".use", "", true, true, readProfile, writeProfile, nullptr},
     {FileKind::Extras, ".and", "", true, true, readExtras, writeExtras, nullptr},
     {FileKind::Cafeteria, ".cfe", "", true, true, readCafeteria, writeCafeteria, nullptr},
@@ -114,6 +114,7 @@ constexpr FileKindRow kFileKinds[12] = {
     {FileKind::NonCity, ".nci", "", false, true, readNonCity, writeNonCity, nullptr},
     {FileKind::W4, ".w4", "", true, true, readW4, writeW4, hasW4},
     {FileKind::W2, ".w2i", "", true, true, readW2, writeW2, hasW2},
+    {FileKind::Deposit, ".dep", "", false, false, nullptr, nullptr, nullptr},
     {FileKind::Leave, ".hol", "", false, true, nullptr, writeLeave, nullptr},
     {FileKind::PayPeriod, ".prv", "", false, false, nullptr, nullptr, nullptr},
     {FileKind::Ledger, ".yrw", ".yrb", false, false, nullptr, nullptr, nullptr},

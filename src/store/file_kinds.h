@@ -22,6 +22,7 @@ enum class FileKind : uint8_t {
     NonCity,    // .nci
     W4,         // .w4: the Form W-4, when the employee has one of its own
     W2,         // .w2i: the Form W-2 facts, when the employee has any
+    Deposit,    // .dep: the direct deposit accounts, when the employee has had any
     Leave,      // .hol: vacation, holiday and sick balances
     PayPeriod,  // .prv
     Ledger,     // .yrw / .yrb: the year to date
@@ -54,7 +55,7 @@ struct FileKindRow {
 };
 
 // Every kind, the profile first: the order in which the employee is read and saved.
-extern const FileKindRow kFileKinds[12];
+extern const FileKindRow kFileKinds[13];
 
 const FileKindRow& fileKind(FileKind kind);
 // The extension of `kind` for an employee paid weekly or not.

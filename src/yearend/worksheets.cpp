@@ -17,14 +17,6 @@ namespace {
 
 constexpr int64_t kMillion = 1000000;
 
-// A ledger amount in cents: its text rounded to the cent, as the ledger shows it.
-int64_t ledgerCents(float v) {
-    const Decimal d = Decimal::ofFloat(v);
-    const auto scaled = d.scaled(kCentDecimals);
-    if (!scaled) throw RangeError("a ledger amount is too large for a worksheet");
-    const auto cents = static_cast<int64_t>(*scaled);
-    return d.negative ? -cents : cents;
-}
 
 int64_t atRate(int64_t cents, int64_t rateMillionths) {
     if (rateMillionths != 0 && std::llabs(cents) > INT64_MAX / std::llabs(rateMillionths))
@@ -92,13 +84,6 @@ std::vector<RowFigures> rowFigures(const EmployeeYear& e, const TaxYear& y) {
 
 }  // namespace
 
-std::string plainCents(int64_t cents) {
-    const bool negative = cents < 0;
-    const uint64_t m = negative ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-    std::string frac = std::to_string(m % 100);
-    if (frac.size() < 2) frac.insert(0, "0");
-    return (negative ? "-" : "") + std::to_string(m / 100) + "." + frac;
-}
 
 W2Worksheet w2Worksheet(int year, const TaxYear& figures, const CompanyFacts& employer,
                         const std::vector<EmployeeYear>& employees,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exact_decimal.h"
 #include "common/ports.h"
 #include "federal/tax_year.h"
 #include "store/company_file.h"
@@ -78,8 +79,5 @@ struct Form941 {
 Form941 form941Worksheet(int year, int quarter, const TaxYear& figures,
                          const CompanyFacts& employer, const std::vector<EmployeeYear>& employees,
                          std::vector<std::string> warnings = {});
-
-// Amounts as the command line and the spreadsheet give them: "1234.50", "-0.03".
-std::string plainCents(int64_t cents);
 
 }  // namespace corvella
