@@ -1,6 +1,7 @@
 #include "gui/company_dialog.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,41 @@ CompanyDialog::CompanyDialog(Session& s, QWidget* parent) : QDialog(parent), ses
     scheduleLabel->setBuddy(schedule_);
     form->addRow(scheduleLabel, schedule_);
 
+    // What the employer's bank gives it for direct deposit files.
+    auto* bank = new QGroupBox("Direct deposit");
+    bank->setObjectName("fraAch");
+    auto* bankForm = new QFormLayout(bank);
+    auto bankRow = [&](TextBox& box, const char* name, const char* caption, const char* tip) {
+        auto* e = new BoundLineEdit(box, name);
+        e->setGuard(mine);
+        e->pull();
+        e->setToolTip(tip);
+        edits_.push_back(e);
+        auto* label = new QLabel(caption);
+        label->setBuddy(e);
+        e->setAccessibleName("Direct deposit, " + label->text().remove('&'));
+        bankForm->addRow(label, e);
+        return e;
+    };
+    bankRow(m.txtAchDestination, "txtAchDestination", "&Bank routing number",
+            "The immediate destination: the routing number of the bank that takes the file")
+        ->setMaxLength(9);
+    bankRow(m.txtAchDestinationName, "txtAchDestinationName", "Bank &name",
+            "The bank's name as it gave it, up to 23 characters")
+        ->setMaxLength(23);
+    bankRow(m.txtAchOrigin, "txtAchOrigin", "Immediate &origin",
+            "Up to 10 characters, as the bank gave it")
+        ->setMaxLength(10);
+    bankRow(m.txtAchOriginName, "txtAchOriginName", "O&rigin name",
+            "The company's name as the bank has it, up to 23 characters")
+        ->setMaxLength(23);
+    bankRow(m.txtAchCompanyId, "txtAchCompanyId", "Com&pany ID",
+            "The company identification, 10 characters, commonly 1 followed by the EIN")
+        ->setMaxLength(10);
+    bankRow(m.txtAchOdfi, "txtAchOdfi", "Ori&ginating bank routing number",
+            "The routing number of the company's own bank")
+        ->setMaxLength(9);
+
     auto* save = new QPushButton("Save");
     save->setObjectName("cmdSave");
     save->setDefault(true);
@@ -61,6 +97,7 @@ CompanyDialog::CompanyDialog(Session& s, QWidget* parent) : QDialog(parent), ses
     buttons->addWidget(cancel);
     auto* root = new QVBoxLayout(this);
     root->addLayout(form);
+    root->addWidget(bank);
     root->addLayout(buttons);
 }
 

@@ -10,8 +10,8 @@
 #include "gui/about_dialog.h"
 #include "gui/main_window.h"
 #include "gui/qt_ui.h"
-#include "store/data_folder.h"
 #include "shell/session.h"
+#include "store/data_folder.h"
 
 namespace {
 const char* const kUsage = "usage: corvella [-C DIR]\n";

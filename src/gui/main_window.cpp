@@ -30,6 +30,7 @@
 
 #include "engine/main_window.h"
 #include "gui/about_dialog.h"
+#include "gui/ach_dialog.h"
 #include "gui/bound_widgets.h"
 #include "gui/city_dialog.h"
 #include "gui/company_dialog.h"
@@ -493,6 +494,8 @@ void Form1::buildMenus() {
     forms->addSeparator();
     addAction(forms, "mnuW2", "&W-2 and W-3", "", &Form1::mnuW2_Click);
     addAction(forms, "mnu941", "Form &941", "", &Form1::mnu941_Click);
+    addAction(forms, "mnuAch", "", "", &Form1::mnuAch_Click)
+        ->setText(QString::fromUtf8("Direct &Deposit File…"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
@@ -816,6 +819,12 @@ void showWorksheetWindow(QPointer<QDialog>& slot, corvella::Session& s, QWidget*
 
 void Form1::mnuW2_Click() {
     showWorksheetWindow<corvella::gui::W2Window>(w2Window_, session_, this);
+}
+
+void Form1::mnuAch_Click() {
+    auto* dialog = new AchDialog(session_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
 }
 
 void Form1::mnu941_Click() {

@@ -92,6 +92,7 @@ class Form1 : public QMainWindow {
     void mnuPayrollRun_Click();
     void mnuW2_Click();
     void mnu941_Click();
+    void mnuAch_Click();
     void txtWeek_Click();
     void cmdSavePrev_Click();
     void cmdPeriod_Click();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "gui/bound_widgets.h"
+#include "gui/deposit_dialog.h"
 
 using namespace corvella;
 using namespace corvella::gui;
@@ -289,6 +290,15 @@ TaxInfoDialog::TaxInfoDialog(Session& s, QWidget* parent)
     command1->setObjectName("Command1");
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    auto* deposit = new QPushButton("Direct &Deposit…");
+    deposit->setObjectName("cmdDeposit");
+    deposit->setToolTip("The employee's bank accounts for direct deposit, saved on their own");
+    connect(deposit, &QPushButton::clicked, this, [this] {
+        if (!alive()) return;
+        auto* dialog = new DepositDialog(session_, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
 
     auto* top = new QGridLayout;
     top->addWidget(fed, 0, 0);
@@ -307,6 +317,7 @@ TaxInfoDialog::TaxInfoDialog(Session& s, QWidget* parent)
     buttons->addWidget(taxYearCaption);
     buttons->addWidget(taxYear);
     buttons->addStretch();
+    buttons->addWidget(deposit);
     buttons->addWidget(cmdOk);
     buttons->addWidget(command1);
 

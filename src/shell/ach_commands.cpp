@@ -1,5 +1,6 @@
 #include "shell/ach_commands.h"
 
+#include "common/calendar.h"
 #include "common/errors.h"
 #include "common/exact_decimal.h"
 #include "deposit/ach_file.h"
@@ -9,6 +10,7 @@
 #include "store/employee_list.h"
 #include "store/employee_store.h"
 #include "store/file_kinds.h"
+#include "store/pay_period.h"
 
 namespace corvella {
 
@@ -152,6 +154,86 @@ void writeAch(EmployeeStore& store, const std::filesystem::path& out, const AchP
         throw WriteError(out.filename().string(),
                          "it is one of the working folder's own files; choose another name");
     store.writeOutside(out, plan.bytes);
+}
+
+std::string achSummary(const AchPlan& plan, const std::string& fileName) {
+    std::string out = fileName + ": " + std::to_string(plan.entries.size()) +
+                      (plan.entries.size() == 1 ? " entry" : " entries") + ", total " +
+                      plainCents(plan.total) + ", effective " + isoDateText(plan.effective) + "\n";
+    for (const AchLine& e : plan.entries)
+        out += "  " + e.name + ": " + accountTypeWord(e.type) + " " + e.account + " " +
+               (e.prenote ? std::string("prenote") : plainCents(e.cents)) + "\n";
+    for (const std::string& name : plan.byCheck) out += "  " + name + ": pay by check\n";
+    for (const AchSkip& skip : plan.skipped)
+        out += "  " + skip.name + ": left out: " + skip.why + "\n";
+    return out;
+}
+
+AchScreen::AchScreen(const Date& today) {
+    txtAchRow.text = "1";
+    txtPayDate.text = isoDateText(today);
+}
+
+AchScreen& AchFileCommands::achScreen() {
+    if (!ws_.screens.ach) ws_.screens.create(ws_.screens.ach, ws_.ui.today());
+    return *ws_.screens.ach;
+}
+
+bool AchFileCommands::achWrite(const std::filesystem::path& out) {
+    constexpr const char* kTitle = "Direct Deposit File";
+    AchScreen& screen = achScreen();
+    auto warn = [&](const std::string& text) { ws_.ui.message(text, Icon::Warning, kTitle); };
+    auto trimmed = [](const std::string& t) {
+        const size_t b = t.find_first_not_of(' ');
+        return b == std::string::npos ? std::string()
+                                      : t.substr(b, t.find_last_not_of(' ') - b + 1);
+    };
+    const std::string rowText = trimmed(screen.txtAchRow.text);
+    AchRequest request;
+    if (rowText.empty() || rowText.size() > 2 ||
+        rowText.find_first_not_of("0123456789") != std::string::npos || std::stoi(rowText) < 1 ||
+        std::stoi(rowText) > 53) {
+        warn("\"" + rowText +
+             "\" in Direct Deposit File, Ledger row is not a row from 1 to 53. "
+             "Type the row of the pay period as Year To Date shows it, then try again.");
+        return false;
+    }
+    request.row = std::stoi(rowText);
+    const std::string dateText = trimmed(screen.txtPayDate.text);
+    auto date = isoDateOf(dateText);
+    if (!date) date = readShortDate(dateText);
+    if (!date || !isRealDate(*date)) {
+        warn("\"" + dateText +
+             "\" in Direct Deposit File, Pay date is not a date. Type it as "
+             "YYYY-MM-DD or MM/DD/YYYY, then try again.");
+        return false;
+    }
+    request.payDate = *date;
+    request.prenoteOnly = screen.ckPrenoteOnly.checked();
+    request.today = ws_.ui.today();
+    request.now = ws_.ui.now();
+    try {
+        HeldFolderLock lock(ws_.store.folder);
+        // A store of its own: what is read here is not what the open employee's saves
+        // will take as seen.
+        const EmployeeStore reader(ws_.store.folder);
+        const AchPlan plan = planAch(reader, request);
+        writeAch(ws_.store, out, plan);
+        screen.lblAchResult.caption = achSummary(plan, out.filename().string());
+    } catch (const ReadError& e) {
+        warn("The direct deposit file was not written: " + std::string(e.what()) +
+             ". Correct the file or restore it from a backup (File > Restore from Backup…), "
+             "then try again.");
+        return false;
+    } catch (const WriteError& e) {
+        warn("The direct deposit file was not written: " + std::string(e.what()) +
+             ". Check that its folder exists and can be written, then try again.");
+        return false;
+    } catch (const Error& e) {
+        warn(e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace corvella

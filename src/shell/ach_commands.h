@@ -8,6 +8,8 @@
 
 #include "common/ports.h"
 #include "deposit/bank_account.h"
+#include "shell/ach_screen.h"
+#include "shell/workspace.h"
 
 namespace corvella {
 
@@ -51,5 +53,23 @@ AchPlan planAch(const EmployeeStore& store, const AchRequest& request);
 // Writes the plan's file at `out`, whole and readable by its owner only; refuses a file of
 // the working folder's own. Throws Error.
 void writeAch(EmployeeStore& store, const std::filesystem::path& out, const AchPlan& plan);
+
+// What the file held, for the operator: its entries, who is paid by check, who was left
+// out and why. Account numbers masked.
+std::string achSummary(const AchPlan& plan, const std::string& fileName);
+
+// The commands of the window "Direct Deposit File".
+class AchFileCommands {
+  public:
+    explicit AchFileCommands(Workspace& ws) : ws_(ws) {}
+    AchScreen& achScreen();
+    // "Write File": the file of the screen's row and pay date at `out`, and its summary in
+    // the window; false after a message when a box is refused or nothing can be written.
+    bool achWrite(const std::filesystem::path& out);
+    void achClose() { ws_.screens.discard(ws_.screens.ach); }
+
+  private:
+    Workspace& ws_;
+};
 
 }  // namespace corvella

@@ -13,6 +13,7 @@
 #include "employee/frm_tax_info.h"
 #include "ledger/ledger_window.h"
 #include "print/check.h"
+#include "shell/ach_screen.h"
 #include "shell/company_screen.h"
 #include "shell/deposit_screen.h"
 #include "shell/worksheet_screens.h"
@@ -60,6 +61,7 @@ class ScreenSet {
     std::unique_ptr<HeaderScreen> header;
     std::unique_ptr<CompanyScreen> company;  // the folder's, whoever is open
     std::unique_ptr<DepositScreen> deposit;  // the open employee's accounts
+    std::unique_ptr<AchScreen> ach;          // the folder's direct deposit file
     // The year-end worksheets' windows: the folder's, whoever is open.
     std::unique_ptr<W2Screen> w2;
     std::unique_ptr<Form941Screen> form941;

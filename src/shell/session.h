@@ -10,6 +10,7 @@
 //   SettingsCommands  User Info, state, city, non-resident city, company header
 //   CompanyCommands   Options > "Company": the employer's facts for year-end forms
 //   DepositCommands   User Info > "Direct Deposit": the open employee's bank accounts
+//   AchFileCommands   Forms > "Direct Deposit File": the file of a pay period for the bank
 //   LedgerCommands    the ledger frame "Year To Date"
 //   ToolCommands      the overtime calculator and the leave screen
 //   PayPeriodCommands the week-ending date pickers and saved pay periods
@@ -25,6 +26,7 @@
 
 #include "shell/backup_commands.h"
 #include "shell/company_commands.h"
+#include "shell/ach_commands.h"
 #include "shell/deposit_commands.h"
 #include "shell/employee_commands.h"
 #include "shell/file_set.h"
@@ -175,6 +177,12 @@ class Session {
     void depositClose() { deposit_.depositClose(); }
     DepositAccounts depositAccounts() const { return deposit_.depositAccounts(); }
 
+    // --- The folder's direct deposit file ---
+    AchScreen& achScreen() { return ach_.achScreen(); }
+    const AchScreen* loadedAchScreen() const { return ws_.screens.ach.get(); }
+    bool achWrite(const std::filesystem::path& out) { return ach_.achWrite(out); }
+    void achClose() { ach_.achClose(); }
+
     // --- The year-end worksheets: Forms > "W-2 and W-3" and "Form 941" ---
     W2Screen& w2Screen() { return worksheets_.w2Screen(); }
     const W2Screen* loadedW2Screen() const { return ws_.screens.w2.get(); }
@@ -309,6 +317,7 @@ class Session {
     NewYearCommands newYear_{ws_, ledgerCommands_};
     CompanyCommands company_{ws_};
     DepositCommands deposit_{ws_};
+    AchFileCommands ach_{ws_};
     WorksheetCommands worksheets_{ws_};
 };
 

@@ -132,6 +132,94 @@ class FactsTest : public QObject, public GuiTestBase {
             QVERIFY(!in<QCheckBox>(d, "ckW2Statutory")->isChecked());
         });
     }
+
+    // The Direct Deposit window over User Info: nested modal, worked by `work`.
+    void workDeposit(QWidget* userInfo, const std::function<void(QWidget*)>& work) {
+        bool worked = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog == userInfo) return;
+            work(dialog);
+            worked = true;
+            if (dialog->isVisible()) dialog->close();
+        });
+        in<QPushButton>(userInfo, "cmdDeposit")->click();
+        QVERIFY(worked);
+    }
+
+    void directDepositWindowRefusesNamingTheBoxAndSavesTheAccounts() {
+        startWindow();
+        QVERIFY(folder_->openNew("Emp"));
+        workModal("mnuTaxInfoItem", [&](QWidget* info) {
+            // An employee without files has nowhere to keep the accounts yet.
+            workDeposit(info, [&](QWidget* d) {
+                QCOMPARE(d->windowTitle(), QStringLiteral("Direct Deposit"));
+                retype(in<QLineEdit>(d, "txtRouting1"), "011000015");
+                retype(in<QLineEdit>(d, "txtAccount1"), "987654321");
+                in<QPushButton>(d, "cmdSave")->click();
+                QVERIFY(d->isVisible());
+                QVERIFY(!ui_->messages.empty());
+                QVERIFY2(ui_->messages.back().find("Save the employee first") != std::string::npos,
+                         ui_->messages.back().c_str());
+            });
+            in<QPushButton>(info, "cmdOk")->click();
+        });
+        QVERIFY(std::filesystem::exists(dir_ / "Emp.use"));
+        QVERIFY(!std::filesystem::exists(dir_ / "Emp.dep"));
+
+        workModal("mnuTaxInfoItem", [&](QWidget* info) {
+            workDeposit(info, [&](QWidget* d) {
+                retype(in<QLineEdit>(d, "txtRouting1"), "011000016");
+                retype(in<QLineEdit>(d, "txtAccount1"), "98765.4321");
+                in<QPushButton>(d, "cmdSave")->click();
+                QVERIFY(d->isVisible());
+                QVERIFY2(ui_->messages.back().find("Direct Deposit, First account, Routing "
+                                                   "number") != std::string::npos,
+                         ui_->messages.back().c_str());
+                retype(in<QLineEdit>(d, "txtRouting1"), "011000015");
+                in<QPushButton>(d, "cmdSave")->click();
+                QVERIFY(d->isVisible());
+                // The account number is named by its last four only.
+                QVERIFY2(ui_->messages.back().find("Direct Deposit, First account, Account "
+                                                   "number") != std::string::npos,
+                         ui_->messages.back().c_str());
+                QVERIFY(ui_->messages.back().find("98765") == std::string::npos);
+                QVERIFY(ui_->messages.back().find("****4321") != std::string::npos);
+
+                retype(in<QLineEdit>(d, "txtAccount1"), "987654321");
+                retype(in<QLineEdit>(d, "txtShare1"), "25%");
+                auto* type2 = in<QComboBox>(d, "cboAccountType2");
+                type2->setCurrentIndex(type2->findText("Savings"));
+                emit type2->activated(type2->currentIndex());
+                retype(in<QLineEdit>(d, "txtRouting2"), "021000021");
+                retype(in<QLineEdit>(d, "txtAccount2"), "55-01");
+                in<QCheckBox>(d, "ckPrenote")->click();
+                in<QPushButton>(d, "cmdSave")->click();
+                QVERIFY(!d->isVisible());
+            });
+            in<QPushButton>(info, "Command1")->click();
+        });
+        QCOMPARE(contents(dir_ / "Emp.dep"),
+                 std::string("1,1,2\r\n\"checking\",\"011000015\",\"987654321\",\"25%\"\r\n"
+                             "\"savings\",\"021000021\",\"55-01\",\"\"\r\n"));
+        QCOMPARE(
+            std::filesystem::status(dir_ / "Emp.dep").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+        // Shown again as saved; Cancel keeps the file.
+        workModal("mnuTaxInfoItem", [&](QWidget* info) {
+            workDeposit(info, [&](QWidget* d) {
+                QCOMPARE(in<QLineEdit>(d, "txtAccount1")->text(), QStringLiteral("987654321"));
+                QCOMPARE(in<QComboBox>(d, "cboAccountType2")->currentText(),
+                         QStringLiteral("Savings"));
+                QVERIFY(in<QCheckBox>(d, "ckPrenote")->isChecked());
+                retype(in<QLineEdit>(d, "txtShare1"), "50%");
+                in<QPushButton>(d, "cmdCancel")->click();
+            });
+            in<QPushButton>(info, "Command1")->click();
+        });
+        QVERIFY(contents(dir_ / "Emp.dep").find("\"25%\"") != std::string::npos);
+    }
 };
 
 QTEST_MAIN(FactsTest)
