@@ -149,9 +149,8 @@ class FactsTest : public QObject, public GuiTestBase {
 
     void directDepositWindowRefusesNamingTheBoxAndSavesTheAccounts() {
         startWindow();
-        QVERIFY(folder_->openNew("Emp"));
+        // With no employee open the accounts have nowhere to go.
         workModal("mnuTaxInfoItem", [&](QWidget* info) {
-            // An employee without files has nowhere to keep the accounts yet.
             workDeposit(info, [&](QWidget* d) {
                 QCOMPARE(d->windowTitle(), QStringLiteral("Direct Deposit"));
                 retype(in<QLineEdit>(d, "txtRouting1"), "011000015");
@@ -162,11 +161,12 @@ class FactsTest : public QObject, public GuiTestBase {
                 QVERIFY2(ui_->messages.back().find("Save the employee first") != std::string::npos,
                          ui_->messages.back().c_str());
             });
-            in<QPushButton>(info, "cmdOk")->click();
+            in<QPushButton>(info, "Command1")->click();
         });
-        QVERIFY(std::filesystem::exists(dir_ / "Emp.use"));
-        QVERIFY(!std::filesystem::exists(dir_ / "Emp.dep"));
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            QVERIFY(entry.path().extension() != ".dep");
 
+        QVERIFY(folder_->openNew("Emp"));
         workModal("mnuTaxInfoItem", [&](QWidget* info) {
             workDeposit(info, [&](QWidget* d) {
                 retype(in<QLineEdit>(d, "txtRouting1"), "011000016");
