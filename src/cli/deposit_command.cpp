@@ -90,8 +90,9 @@ int deposit(const std::filesystem::path& dir, const std::vector<std::string>& ar
                 return refused("the " + which + " --account is not TYPE,ROUTING,ACCOUNT[,SHARE]");
             const auto type = accountTypeOf(parts[0]);
             if (!type)
-                return refused("the type \"" + parts[0] + "\" of the " + which +
-                               " account is not checking or savings");
+                return refused("\"" + parts[0] + "\" in " +
+                               messages::boxCaption(kDepositBoxNames[i][0]) +
+                               " is not checking or savings");
             DepositRow& row = screen.rows[i];
             row.cboType.text = kAccountTypes[static_cast<size_t>(*type)];
             row.txtRouting.text = parts[1];
@@ -133,6 +134,12 @@ int ach(const std::filesystem::path& dir, const std::vector<std::string>& args) 
     if (!payDate) return usage("\"" + *dateText + "\" is not a date YYYY-MM-DD");
     CliUi ui;
     EmployeeStore store(dir);
+    // Refused before the folder is read, as any value that leaves nothing to write.
+    if (store.isDataFile(o.name)) {
+        std::cerr << "corvella-cli: " << o.name
+                  << " is one of the working folder's own files; choose another name\n";
+        return code(Exit::Refused);
+    }
     AchRequest request;
     request.row = *o.row;
     request.payDate = *payDate;

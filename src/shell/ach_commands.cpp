@@ -53,7 +53,7 @@ AchPlan planAch(const EmployeeStore& store, const AchRequest& request) {
     AchBatch credits, prenotes;
     prenotes.prenote = true;
     std::vector<AchLine> creditLines, prenoteLines;
-    bool anyPosted = false, anyAccounts = false;
+    bool anyPosted = false, anyAccounts = false, anyToPay = false;
     for (const EmployeeEntry& entry : listEmployees(store.folder)) {
         EmployeeRecords r;
         r.CurrentUser = entry.name;
@@ -81,6 +81,7 @@ AchPlan planAch(const EmployeeStore& store, const AchRequest& request) {
             continue;
         }
         if (request.prenoteOnly) continue;
+        anyToPay = true;
 
         const bool weekly = r.profile.weekly();
         const std::string period = periodWord(weekly) + std::to_string(request.row);
@@ -121,7 +122,8 @@ AchPlan planAch(const EmployeeStore& store, const AchRequest& request) {
         throw Error(
             "The prenote file was not written: no employee's accounts are marked for a "
             "prenote. Mark them in User Info > Direct Deposit.");
-    if (!request.prenoteOnly && credits.entries.empty() && prenotes.entries.empty()) {
+    // The prenotes alone would pass for the week's file, with nobody paid.
+    if (!request.prenoteOnly && credits.entries.empty() && (anyToPay || prenotes.entries.empty())) {
         const std::string row = std::to_string(request.row);
         if (!anyAccounts)
             throw Error(

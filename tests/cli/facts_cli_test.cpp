@@ -27,7 +27,9 @@ TEST_F(FactsCli, CompanySetsTheFactsGivenAndPrintsThemAll) {
     EXPECT_EQ(r.out,
               "{\"legal_name\": \"Acme Tools\", \"trade_name\": \"\", \"address\": \"12 Main "
               "St.\", \"city_state_zip\": \"Albany, NY\", \"ein\": \"\", \"state_id\": \"\", "
-              "\"deposit_schedule\": \"monthly\"}\n");
+              "\"deposit_schedule\": \"monthly\", \"ach_destination\": \"\", "
+              "\"ach_destination_name\": \"\", \"ach_origin\": \"\", \"ach_origin_name\": \"\", "
+              "\"ach_company_id\": \"\", \"ach_odfi\": \"\"}\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "Company.sav"));  // shown, not written
 
     r =
@@ -37,7 +39,9 @@ TEST_F(FactsCli, CompanySetsTheFactsGivenAndPrintsThemAll) {
     EXPECT_EQ(r.out,
               "{\"legal_name\": \"Acme Tools\", \"trade_name\": \"Acme\", \"address\": \"12 Main "
               "St.\", \"city_state_zip\": \"Albany, NY\", \"ein\": \"12-3456789\", \"state_id\": "
-              "\"NY 0042\", \"deposit_schedule\": \"semiweekly\"}\n");
+              "\"NY 0042\", \"deposit_schedule\": \"semiweekly\", \"ach_destination\": \"\", "
+              "\"ach_destination_name\": \"\", \"ach_origin\": \"\", \"ach_origin_name\": \"\", "
+              "\"ach_company_id\": \"\", \"ach_odfi\": \"\"}\n");
     EXPECT_EQ(cli("company --json").out, r.out);
     EXPECT_EQ(dir.read("Company.sav"),
               "1\r\n\"Acme Tools\",\"Acme\",\"12 Main St.\",\"Albany, NY\",\"123456789\","
@@ -46,7 +50,15 @@ TEST_F(FactsCli, CompanySetsTheFactsGivenAndPrintsThemAll) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Legal name: Acme Tools, Inc.\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("EIN: 98-7654321\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Deposit schedule: semiweekly\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Deposit schedule: semiweekly\n"
+                         "  Direct deposit, bank routing number: \n"
+                         "  Direct deposit, bank name: \n"
+                         "  Direct deposit, immediate origin: \n"
+                         "  Direct deposit, origin name: \n"
+                         "  Direct deposit, company ID: \n"
+                         "  Direct deposit, originating bank routing number: \n"),
+              std::string::npos)
+        << r.out;
 
     const auto before = test::folderFiles(dir.path());
     const struct {

@@ -90,6 +90,52 @@ TEST_F(PrintCli, StubAndCheckAsText) {
     EXPECT_EQ(dir.read("Sample.and").substr(0, 7), "3,-4,0\r");
 }
 
+// The stub says where the net pay went, each account by its last four only; accounts
+// waiting for their prenote, and no accounts, are paid by check and say nothing.
+TEST_F(PrintCli, TheStubNamesTheAccountsTheNetPayWentTo) {
+    const std::string run = "stub Sample --box 0=40 --week 01/09/2015 --text";
+    const auto line = [](const std::string& where, const std::string& amount) {
+        const std::string left = "    Deposited to " + where;
+        return "\n" + left + std::string(84 - left.size(), ' ') + amount + "\n";
+    };
+    ASSERT_EQ(cli("deposit Sample --account checking,011000015,4400112233,100.00 "
+                  "--account savings,021000021,4400998877")
+                  .status,
+              0);
+    auto stub = cli(run);
+    ASSERT_EQ(stub.status, 0) << stub.err;
+    EXPECT_TRUE(has(stub.out, line("checking ****2233", "100.00"))) << stub.out;
+    EXPECT_TRUE(has(stub.out, line("savings ****8877", "354.33"))) << stub.out;  // of 454.33
+
+    ASSERT_EQ(cli("deposit Sample --account checking,011000015,4400112233,10% "
+                  "--account savings,021000021,4400998877")
+                  .status,
+              0);
+    stub = cli(run);
+    EXPECT_TRUE(has(stub.out, line("checking ****2233", "45.43"))) << stub.out;
+    EXPECT_TRUE(has(stub.out, line("savings ****8877", "408.90"))) << stub.out;
+
+    // A fixed amount past the net pay leaves nothing for the second account.
+    ASSERT_EQ(cli("deposit Sample --account checking,011000015,4400112233,500 "
+                  "--account savings,021000021,4400998877")
+                  .status,
+              0);
+    stub = cli(run);
+    EXPECT_TRUE(has(stub.out, line("checking ****2233", "454.33"))) << stub.out;
+    EXPECT_FALSE(has(stub.out, "savings ****8877")) << stub.out;
+
+    for (const char* whole : {"4400112233", "4400998877"}) EXPECT_FALSE(has(stub.out, whole));
+
+    ASSERT_EQ(cli("deposit Sample --prenote").status, 0);
+    stub = cli(run);
+    ASSERT_EQ(stub.status, 0) << stub.err;
+    EXPECT_FALSE(has(stub.out, "Deposited")) << stub.out;
+    ASSERT_EQ(cli("deposit Sample --clear").status, 0);
+    stub = cli(run);
+    ASSERT_EQ(stub.status, 0) << stub.err;
+    EXPECT_FALSE(has(stub.out, "Deposited")) << stub.out;
+}
+
 TEST_F(PrintCli, CheckFieldsAsJson) {
     auto r = cli("check Sample --box 0=40 --week 01/09/2015 --memo Bonus --json");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -51,7 +51,8 @@ TEST(CompanyFile, DamageAndLaterLayoutsAreRefusedNamingTheLineAndField) {
         {"1\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"weekly\"\r\n", "deposit schedule"},
         {"1\r\n\"A\",\"\",\"\",\"\",\"\",\"monthly\"\r\n", "line 2"},
         {"1\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\",\"x\"\r\n", "line 2"},
-        {"2\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\n", "later version of Corvella"},
+        {"3\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\n", "later version of Corvella"},
+        {"2\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\n", "ends early"},
         {"one\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\n", "line 1: the layout number"},
         {"0\r\n", "line 1: the layout number"},
         {"1\r\n", "ends early"},
@@ -59,6 +60,70 @@ TEST(CompanyFile, DamageAndLaterLayoutsAreRefusedNamingTheLineAndField) {
         {"1\r\n\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\nmore\r\n", "line 3"},
     };
     for (const auto& c : cases) expectRefused(readCompanyFile, c.bytes, "Company.sav", c.said);
+}
+
+// The bank's facts for direct deposit go on a third line, layout 2; a file without them
+// stays layout 1, to the byte, for the versions before.
+TEST(CompanyFile, DirectDepositFactsMakeLayoutTwo) {
+    const CompanyFacts plain{.legalName = "Acme Tools, Inc.",
+                             .ein = "123456789",
+                             .deposit = DepositSchedule::Semiweekly};
+    const std::string layout1 =
+        "1\r\n\"Acme Tools, Inc.\",\"\",\"\",\"\",\"123456789\",\"\",\"semiweekly\"\r\n";
+    EXPECT_EQ(writeCompanyFile(plain), layout1);
+    EXPECT_EQ(readCompanyFile(layout1, "Company.sav"), plain);
+
+    CompanyFacts ach = plain;
+    ach.achDestination = "011000015";
+    ach.achDestinationName = "FIRST BANK OF TESTING";
+    ach.achOrigin = "1123456789";
+    ach.achOriginName = "ACME TOOLS, INC.";
+    ach.achCompanyId = "1123456789";
+    ach.achOdfi = "021000021";
+    const std::string layout2 =
+        "2\r\n\"Acme Tools, Inc.\",\"\",\"\",\"\",\"123456789\",\"\",\"semiweekly\"\r\n"
+        "\"011000015\",\"FIRST BANK OF TESTING\",\"1123456789\",\"ACME TOOLS, INC.\","
+        "\"1123456789\",\"021000021\"\r\n";
+    EXPECT_EQ(writeCompanyFile(ach), layout2);
+    EXPECT_EQ(readCompanyFile(layout2, "Company.sav"), ach);
+
+    // One fact alone is kept too.
+    CompanyFacts one = plain;
+    one.achOdfi = "021000021";
+    EXPECT_EQ(writeCompanyFile(one).substr(0, 3), "2\r\n");
+    EXPECT_EQ(readCompanyFile(writeCompanyFile(one), "Company.sav"), one);
+    EXPECT_EQ(achFactMissing(one), "the immediate destination");
+    EXPECT_EQ(achFactMissing(ach), std::nullopt);
+    CompanyFacts noOdfi = ach;
+    noOdfi.achOdfi.clear();
+    EXPECT_EQ(achFactMissing(noOdfi), "the originating bank's routing number");
+}
+
+TEST(CompanyFile, DirectDepositFactsABankCannotTakeAreRefused) {
+    const std::string line2 = "\"A\",\"\",\"\",\"\",\"\",\"\",\"monthly\"\r\n";
+    const struct {
+        std::string line3;
+        const char* said;
+    } cases[] = {
+        {"\"011000016\",\"B\",\"1\",\"O\",\"1\",\"021000021\"\r\n",
+         "line 3: the immediate destination \"011000016\" fails its check digit"},
+        {"\"011000015\",\"B\",\"1\",\"O\",\"1\",\"02100002\"\r\n",
+         "line 3: the originating bank's routing number \"02100002\" is not 9 digits"},
+        {"\"011000015\",\"B\",\"12345678901\",\"O\",\"1\",\"021000021\"\r\n",
+         "line 3: the immediate origin \"12345678901\" is longer than 10"},
+        {"\"011000015\",\"" + std::string(24, 'B') + "\",\"1\",\"O\",\"1\",\"021000021\"\r\n",
+         "line 3: the immediate destination name"},
+        {"\"011000015\",\"B\",\"1\",\"Caf\xc3\xa9\",\"1\",\"021000021\"\r\n",
+         "line 3: the immediate origin name"},
+        {"\"011000015\",\"B\",\"1\",\"O\",\"1\"\r\n", "line 3"},
+        {"\"011000015\",\"B\",\"1\",\"O\",\"1\",\"021000021\",\"x\"\r\n", "line 3"},
+    };
+    for (const auto& c : cases)
+        expectRefused(readCompanyFile, ("2\r\n" + line2 + c.line3).c_str(), "Company.sav", c.said);
+
+    EXPECT_THROW(writeCompanyFile(CompanyFacts{.achOdfi = "021000022"}), RangeError);
+    EXPECT_THROW(writeCompanyFile(CompanyFacts{.achCompanyId = "12345678901"}), RangeError);
+    EXPECT_THROW(writeCompanyFile(CompanyFacts{.achOriginName = "Acme\tTools"}), RangeError);
 }
 
 TEST(CompanyFile, TextsTheFileCannotKeepAreNotWritten) {
