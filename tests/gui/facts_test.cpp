@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
+#include "gui/ach_dialog.h"
 #include "gui_fixture.h"
+#include "store/deposit_file.h"
 
 using namespace corvella;
 using namespace corvella::test;
@@ -219,6 +222,54 @@ class FactsTest : public QObject, public GuiTestBase {
             in<QPushButton>(info, "Command1")->click();
         });
         QVERIFY(contents(dir_ / "Emp.dep").find("\"25%\"") != std::string::npos);
+    }
+
+    void directDepositFileIsWrittenForAPostedRowAndSaysWhoIsPaidHow() {
+        startFolder();
+        CompanyFacts c;
+        c.legalName = "Acme Tools";
+        c.achDestination = "011000015";
+        c.achDestinationName = "First Bank";
+        c.achOrigin = "1123456789";
+        c.achOriginName = "Acme Tools";
+        c.achCompanyId = "1123456789";
+        c.achOdfi = "021000021";
+        writeFileAtomic(dir_ / "Company.sav", writeCompanyFile(c));
+        writeEmployeeFiles(dir_, "Emp");
+        writeEmployeeFiles(dir_, "Other");
+        DepositAccounts d;
+        d.accounts.push_back({AccountType::Checking, "026009593", "987654321", {}});
+        writeFileAtomic(dir_ / "Emp.dep", writeDepositFile(d));
+        Ledger ledger;
+        ledger.rows[0].Date = "07/03/2026";
+        ledger.rows[0].Gross = 600;
+        ledger.rows[0].Net = 512.4f;
+        ledger.RecomputeTotals(true);
+        writeFileAtomic(dir_ / "Emp.yrw", ledger.write(true));
+        showWindow();
+        const QString out = QString::fromStdString((dir_ / "pay.ach").string());
+        workModal("mnuAch", [&](QWidget* d) {
+            auto* dialog = qobject_cast<AchDialog*>(d);
+            QVERIFY(dialog);
+            retype(in<QLineEdit>(d, "txtAchRow"), "2");
+            retype(in<QLineEdit>(d, "txtPayDate"), "2026-07-04");
+            QVERIFY(!dialog->WriteFile(out));
+            QVERIFY2(ui_->messages.back().find("row 2 is not posted") != std::string::npos,
+                     ui_->messages.back().c_str());
+            retype(in<QLineEdit>(d, "txtAchRow"), "1");
+            QVERIFY(dialog->WriteFile(out));
+            const QString result = in<QLabel>(d, "lblAchResult")->text();
+            QVERIFY2(result.contains("effective 2026-07-06"), qPrintable(result));
+            QVERIFY2(result.contains("Emp: checking ****4321 512.40"), qPrintable(result));
+            QVERIFY2(result.contains("Other: pay by check"), qPrintable(result));
+            QVERIFY(!result.contains("987654321"));
+        });
+        const std::string file = contents(dir_ / "pay.ach");
+        QCOMPARE(file.substr(0, 3), std::string("101"));
+        QVERIFY(file.find("987654321") != std::string::npos);
+        QCOMPARE(
+            std::filesystem::status(dir_ / "pay.ach").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 };
 
