@@ -103,7 +103,10 @@ int deposit(const std::filesystem::path& dir, const std::vector<std::string>& ar
         if (extra(o, "--prenote")) screen.ckPrenote.set(1);
         // Refused before anything is written, naming the box, as the window's Save does.
         try {
-            (void)screen.take();
+            const DepositAccounts taken = screen.take();
+            if (extra(o, "--prenote") && taken.empty())
+                return refused("--prenote marks accounts for a prenote, and " + o.name +
+                               " has none; give them with --account");
         } catch (const ConversionError& e) {
             std::cerr << "corvella-cli: " << oneLine(messages::correctAndSaveAgain(e)) << "\n";
             return code(Exit::Refused);

@@ -64,7 +64,9 @@ std::optional<std::string> accountsProblem(const DepositAccounts& d) {
 }
 
 std::string maskedAccount(std::string_view account) {
-    return "****" + std::string(account.substr(account.size() > 4 ? account.size() - 4 : 0));
+    // A number of four characters or fewer keeps most of itself hidden too.
+    const size_t shown = account.size() > 4 ? 4 : account.size() / 2;
+    return "****" + std::string(account.substr(account.size() - shown));
 }
 
 const char* accountTypeWord(AccountType t) {

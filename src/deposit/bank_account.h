@@ -51,7 +51,8 @@ std::optional<std::string> accountNumberProblem(std::string_view account);
 // the two above, and the reason names the account ("the first account's share ...").
 std::optional<std::string> accountsProblem(const DepositAccounts& d);
 
-// "****1234": the last four characters behind four stars, whatever the length.
+// "****1234": the last four characters behind four stars; of a number of four characters
+// or fewer, only the last half ("****34").
 std::string maskedAccount(std::string_view account);
 
 const char* accountTypeWord(AccountType t);  // "checking", "savings"

@@ -70,6 +70,8 @@ DepositAccounts DepositScreen::take() const {
         }
         d.accounts.push_back(std::move(a));
     }
+    // A prenote is for accounts: without any there is nothing to verify.
+    if (d.accounts.empty()) d.prenote = false;
     return d;
 }
 

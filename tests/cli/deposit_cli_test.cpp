@@ -173,6 +173,7 @@ TEST_F(DepositCli, RefusedAccountsNameTheBoxAndWriteNothing) {
         {"--account 'checking,011000015,4400 998877'",
          "Direct Deposit, First account, Account number"},
         {"--account checking,011000015,,", "Direct Deposit, First account, Account number"},
+        {"--clear --prenote", "--prenote marks accounts for a prenote, and Ann has none"},
         {"--account checking,011000015,4400998877,100 --account savings,021000021,77-001-2345A,5",
          "Direct Deposit, Second account, Amount or percent"},
         {"--account checking,011000015,4400998877,10%",

@@ -78,8 +78,10 @@ TEST(AccountNumber, MaskedShowsTheLastFourOnly) {
     EXPECT_EQ(maskedAccount("12345678901234567"), "****4567");
     EXPECT_EQ(maskedAccount("12-345-A"), "****45-A");
     EXPECT_EQ(maskedAccount("12345"), "****2345");
-    EXPECT_EQ(maskedAccount("1234"), "****1234");
-    EXPECT_EQ(maskedAccount("12"), "****12");
+    EXPECT_EQ(maskedAccount("1234"), "****34");
+    EXPECT_EQ(maskedAccount("123"), "****3");
+    EXPECT_EQ(maskedAccount("12"), "****2");
+    EXPECT_EQ(maskedAccount("1"), "****");
     EXPECT_EQ(maskedAccount(""), "****");
 }
 
