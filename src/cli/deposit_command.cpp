@@ -153,8 +153,9 @@ int ach(const std::filesystem::path& dir, const std::vector<std::string>& args) 
     try {
         plan = planAch(store, request);
     } catch (const ReadError& e) {
+        // Nothing can be written: an employee's damaged files only leave that one out.
         std::cerr << "corvella-cli: " << oneLine(e.what()) << "; no file was written\n";
-        return code(Exit::NotOpened);
+        return code(Exit::Refused);
     } catch (const Error& e) {
         std::cerr << "corvella-cli: " << oneLine(e.what()) << "\n";
         return code(Exit::Refused);

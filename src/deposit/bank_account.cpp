@@ -120,7 +120,10 @@ std::vector<int64_t> splitNet(int64_t netCents, const DepositAccounts& d) {
         if (i + 1 < d.accounts.size() && s.kind == DepositShare::Kind::Amount)
             part = std::min(s.value, left);
         else if (i + 1 < d.accounts.size() && s.kind == DepositShare::Kind::Percent)
-            part = std::min(divideHalfUp(netCents * s.value, kWholePercent), left);
+            // In two steps, so that no net pay overflows: net = q * 100% + r.
+            part = std::min((netCents / kWholePercent) * s.value +
+                                divideHalfUp((netCents % kWholePercent) * s.value, kWholePercent),
+                            left);
         parts.push_back(part);
         left -= part;
     }

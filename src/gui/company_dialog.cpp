@@ -19,15 +19,18 @@ CompanyDialog::CompanyDialog(Session& s, QWidget* parent) : QDialog(parent), ses
     CompanyScreen& m = session_.companyScreen();  // reports a damaged Company.sav
     const ModelGuard mine = [this, model = &m] { return session_.loadedCompanyScreen() == model; };
     auto* form = new QFormLayout;
-    auto row = [&](TextBox& box, const char* name, const char* caption) {
+    auto rowIn = [&](QFormLayout* into, TextBox& box, const char* name, const char* caption) {
         auto* e = new BoundLineEdit(box, name);
         e->setGuard(mine);
         e->pull();
         edits_.push_back(e);
         auto* label = new QLabel(caption);
         label->setBuddy(e);
-        form->addRow(label, e);
+        into->addRow(label, e);
         return e;
+    };
+    auto row = [&](TextBox& box, const char* name, const char* caption) {
+        return rowIn(form, box, name, caption);
     };
     row(m.txtLegalName, "txtLegalName", "&Legal name")
         ->setMinimumWidth(36 * fontMetrics().horizontalAdvance(QLatin1Char('M')));
@@ -51,15 +54,9 @@ CompanyDialog::CompanyDialog(Session& s, QWidget* parent) : QDialog(parent), ses
     bank->setObjectName("fraAch");
     auto* bankForm = new QFormLayout(bank);
     auto bankRow = [&](TextBox& box, const char* name, const char* caption, const char* tip) {
-        auto* e = new BoundLineEdit(box, name);
-        e->setGuard(mine);
-        e->pull();
+        auto* e = rowIn(bankForm, box, name, caption);
         e->setToolTip(tip);
-        edits_.push_back(e);
-        auto* label = new QLabel(caption);
-        label->setBuddy(e);
-        e->setAccessibleName("Direct deposit, " + label->text().remove('&'));
-        bankForm->addRow(label, e);
+        e->setAccessibleName("Direct deposit, " + QString(caption).remove('&'));
         return e;
     };
     bankRow(m.txtAchDestination, "txtAchDestination", "&Bank routing number",

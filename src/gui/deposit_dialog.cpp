@@ -105,10 +105,14 @@ void DepositDialog::pull() {
 }
 
 bool DepositDialog::SaveDeposit() {
-    if (!session_.loadedDepositScreen()) return false;
-    for (auto* e : edits_) e->push();
-    for (auto* c : lists_) c->push();
-    return session_.depositSave();
+    if (session_.loadedDepositScreen()) {
+        for (auto* e : edits_) e->push();
+        for (auto* c : lists_) c->push();
+        if (session_.depositSave()) return true;
+    }
+    // The employee was read again from the disk (Reload): these boxes are no longer its.
+    if (!session_.loadedDepositScreen()) reject();
+    return false;
 }
 
 void DepositDialog::done(int r) {

@@ -1,5 +1,7 @@
 #include "shell/ach_commands.h"
 
+#include <algorithm>
+
 #include "common/calendar.h"
 #include "common/errors.h"
 #include "common/exact_decimal.h"
@@ -27,9 +29,18 @@ AchOriginator originatorOf(const CompanyFacts& c) {
     o.origin = c.achOrigin;
     o.originName = c.achOriginName;
     o.companyId = c.achCompanyId;
-    o.companyName = !c.tradeName.empty()   ? c.tradeName
-                    : !c.legalName.empty() ? c.legalName
-                                           : c.achOriginName;
+    // The first name that keeps a letter or a digit in the file's plain characters.
+    for (const std::string* name : {&c.tradeName, &c.legalName, &c.achOriginName})
+        if (std::any_of(name->begin(), name->end(), [](unsigned char ch) {
+                return (ch >= '0' && ch <= '9') || ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'z');
+            })) {
+            o.companyName = *name;
+            break;
+        }
+    if (o.companyName.empty())
+        throw Error(
+            "The direct deposit file was not written: the company has no name a bank "
+            "file can carry. Enter its legal name in Options > Company.");
     o.odfi = c.achOdfi;
     return o;
 }

@@ -24,21 +24,30 @@ DepositAccounts readDepositFile(const std::string& bytes, const std::string& fil
     d.prenote = r.integer(kPrenoteField) != 0;
     const int count = r.integer(kCountField);
     r.endLine();
+    // The reader's own messages quote the field they could not take, and any field of an
+    // account line may hold the account number: they are replaced by words that quote none.
     for (int i = 0; i < count; ++i) {
         const int line = r.line();
         DepositAccount a;
-        a.type = *accountTypeOf(r.text(kTypeField));
-        a.routing = r.text();
-        a.account = r.text();
-        const std::string share = r.text();
-        r.endLine();
+        std::string share;
+        try {
+            a.type = *accountTypeOf(r.text(kTypeField));
+            a.routing = r.text();
+            a.account = r.text();
+            share = r.text();
+            r.endLine();
+        } catch (const ReadError&) {
+            throw ReadError(fileName, line,
+                            "the account is not written as its type, routing number, account "
+                            "number and share");
+        }
         if (!share.empty()) {
             auto s = shareOf(share);
-            if (!s) throw ReadError(fileName, line, "the share \"" + share + "\" is not valid");
+            if (!s) throw ReadError(fileName, line, "the share is not an amount or a percentage");
             a.share = *s;
         }
         if (auto problem = routingProblem(a.routing))
-            throw ReadError(fileName, line, "the routing number \"" + a.routing + "\" " + *problem);
+            throw ReadError(fileName, line, "the routing number " + *problem);
         if (auto problem = accountNumberProblem(a.account))
             throw ReadError(fileName, line,
                             "the account number " + maskedAccount(a.account) + " " + *problem);

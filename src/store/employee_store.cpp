@@ -265,7 +265,8 @@ bool EmployeeStore::isDataFile(const std::filesystem::path& path) const {
     if (ec || !std::filesystem::equivalent(parent, folder, ec)) return false;
     const std::string name = path.filename().string();
     return name == kHeaderFileName || name == kFedFileName || name == kTaxYearModeFileName ||
-           name == kCompanyFileName || isTaxYearFileName(name) || !employeeOfFile(name).empty();
+           name == kCommitManifest || name == kCompanyFileName || isTaxYearFileName(name) ||
+           !employeeOfFile(name).empty();
 }
 
 void EmployeeStore::writeOutside(const std::filesystem::path& path,

@@ -553,10 +553,17 @@ TEST_F(DepositCli, NoFileWithoutTheBanksFactsOrOverTheFoldersOwnFiles) {
     EXPECT_EQ(r.status, 4);
     EXPECT_TRUE(has(r.err, "the immediate destination")) << r.err;
     EXPECT_FALSE(fs::exists(out));
+    // A damaged Company.sav is no file either: nothing can be written.
+    writeFileAtomic(folder / kCompanyFileName, "2\r\n\"A\",\"\"\r\n");
+    r = cli("ach --row 1 --date 2026-07-03 " + quoted(out));
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(has(r.err, "Company.sav, line")) << r.err;
+    EXPECT_FALSE(fs::exists(out));
 
     writeFileAtomic(folder / kCompanyFileName, company);
     const auto before = test::folderFiles(folder);
-    for (const char* own : {"Company.sav", "Able.dep", "Able.yrw", "Echo.use", "Federal2026.txt"}) {
+    for (const char* own : {"Company.sav", "Able.dep", "Able.yrw", "Echo.use", "Federal2026.txt",
+                            ".corvella-commit"}) {
         SCOPED_TRACE(own);
         r = cli("ach --row 1 --date 2026-07-03 " + quoted(folder / own));
         EXPECT_EQ(r.status, 4);

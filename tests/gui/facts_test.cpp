@@ -95,6 +95,23 @@ class FactsTest : public QObject, public GuiTestBase {
             in<QPushButton>(d, "cmdCancel")->click();
         });
         QVERIFY(contents(dir_ / "Company.sav").find("Other") == std::string::npos);
+
+        // The bank's facts: a routing number is refused by its check digit, naming the box.
+        workModal("mnuCompany", [&](QWidget* d) {
+            retype(in<QLineEdit>(d, "txtAchOdfi"), "021000022");
+            in<QPushButton>(d, "cmdSave")->click();
+            QVERIFY(d->isVisible());
+            QVERIFY2(ui_->messages.back().find("Company, Direct deposit, Originating bank "
+                                               "routing number") != std::string::npos,
+                     ui_->messages.back().c_str());
+            retype(in<QLineEdit>(d, "txtAchOdfi"), "021000021");
+            retype(in<QLineEdit>(d, "txtAchCompanyId"), "1123456789");
+            in<QPushButton>(d, "cmdSave")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(contents(dir_ / "Company.sav").substr(0, 3), std::string("2\r\n"));
+        QVERIFY(contents(dir_ / "Company.sav").find("\"1123456789\",\"021000021\"\r\n") !=
+                std::string::npos);
     }
 
     void userInfoW2GroupIsSavedWithTheProfile() {

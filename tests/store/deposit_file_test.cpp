@@ -41,10 +41,10 @@ TEST(DepositFile, DamageIsRefusedNamingTheLineAndNeverTheWholeNumber) {
         const char* said;
     } cases[] = {
         {"1,0,1\r\n\"checking\",\"011000016\",\"" + account + "\",\"\"\r\n",
-         "line 2: the routing number \"011000016\" fails its check digit"},
+         "line 2: the routing number fails its check digit"},
         {"1,0,2\r\n\"checking\",\"011000015\",\"1\",\"10%\"\r\n\"savings\",\"02100002\",\"" +
              account + "\",\"\"\r\n",
-         "line 3: the routing number \"02100002\" is not 9 digits"},
+         "line 3: the routing number is not 9 digits"},
         {"1,0,1\r\n\"checking\",\"011000015\",\"" + account + ".5\",\"\"\r\n",
          "line 2: the account number ****01.5 holds something other than"},
         {"1,0,1\r\n\"checking\",\"011000015\",\"" + account + "1234567\",\"\"\r\n",
@@ -52,7 +52,7 @@ TEST(DepositFile, DamageIsRefusedNamingTheLineAndNeverTheWholeNumber) {
         {"1,0,1\r\n\"checking\",\"011000015\",\"\",\"\"\r\n", "line 2: the account number **** is"},
         {"1,0,1\r\n\"money\",\"011000015\",\"" + account + "\",\"\"\r\n", "line 2"},
         {"1,0,1\r\n\"checking\",\"011000015\",\"" + account + "\",\"1.005\"\r\n",
-         "line 2: the share \"1.005\""},
+         "line 2: the share is not an amount or a percentage"},
         {"1,0,1\r\n\"checking\",\"011000015\",\"" + account + "\",\"100.00\"\r\n",
          "takes the rest"},
         {"1,0,2\r\n\"checking\",\"011000015\",\"1\",\"\"\r\n\"savings\",\"021000021\",\"" +
@@ -64,7 +64,16 @@ TEST(DepositFile, DamageIsRefusedNamingTheLineAndNeverTheWholeNumber) {
         {"1,0,3\r\n", "line 1"},
         {"1,2,1\r\n", "line 1"},
         {"2,0,0\r\n", "line 1"},
-        {"1,0,1\r\n", "ends early"},
+        {"1,0,1\r\n", "line 2: the account is not written as"},
+        // The reader's own words quote a field; any field may hold the account number.
+        {"1,0,1\r\n\"checking\",\"011000015\",\"" + account + "\"x,\"\"\r\n",
+         "line 2: the account is not written as"},
+        {"1,0,1\r\n\"checking\",\"" + account + "\",\"011000015\",\"\"\r\n",
+         "line 2: the routing number is not 9 digits"},
+        {"1,0,1\r\n\"" + account + "\",\"011000015\",\"1\",\"\"\r\n",
+         "line 2: the account is not written as"},
+        {"1,0,1\r\n\"checking\",\"011000015\",\"1\",\"" + account + "\"\r\n",
+         "line 2: the share is not"},
         {"1,0,0\r\nmore\r\n", "line 2"},
         {"", "ends early"},
     };
