@@ -137,7 +137,8 @@ LedgerFrame::LedgerFrame(Session& s, QWidget* parent)
     auto* instruction = new QHBoxLayout;
     instruction->addWidget(new QLabel(kInstruction));
     instruction->addStretch();
-    auto* closeButton = new QPushButton("&Close");
+    // Alt+C is the menu's Close.
+    auto* closeButton = new QPushButton("Cl&ose");
     closeButton->setObjectName("cmdClose");
     closeButton->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, [this] { closeCommand(); });

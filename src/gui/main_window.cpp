@@ -407,6 +407,9 @@ QWidget* Form1::buildButtons() {
     auto* pair = new QHBoxLayout(clearAdd);
     QToolButton* clear = pictureButton("cmdClear", "Clear", Glyph::Clear, clearAdd);
     QToolButton* add = pictureButton("cmdCal", "Results", Glyph::Add, clearAdd);
+    // Read out as the words above them; the tip stays the results' word.
+    clear->setAccessibleName(QStringLiteral("CLEAR"));
+    add->setAccessibleName(QStringLiteral("ADD"));
     for (QToolButton* b : {clear, add}) {
         b->setIconSize(QSize(48, 48));
         b->setMinimumSize(72, 64);

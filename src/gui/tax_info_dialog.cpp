@@ -250,6 +250,8 @@ TaxInfoDialog::TaxInfoDialog(Session& s, QWidget* parent)
         l->addWidget(edit(m.txtKplan, "txtKplan"), 1);
         l->addWidget(check(m.ckKpFix, "ckKpFix", "$"));
         l->addWidget(check(m.ckKpPer, "ckKpPer", "%"));
+        checks_[checks_.size() - 2]->setAccessibleName("K plan in dollars");
+        checks_.back()->setAccessibleName("K plan as a percentage");
         cell(kplan, w);
     }
     cell(edit(m.txtTax7, "txtTax7"), withUnit(edit(m.txtDues, "txtDues"), "$"));

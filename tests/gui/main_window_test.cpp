@@ -156,6 +156,9 @@ class MainWindowTest : public QObject, public corvella::test::GuiTestBase {
         QVERIFY(child(QStringLiteral("cmdPrint"))->isEnabled());
         QCOMPARE(child(QStringLiteral("cmdYear"))->toolTip(), QStringLiteral("Year to Date"));
         QCOMPARE(child(QStringLiteral("cmdCal"))->toolTip(), QStringLiteral("Results"));
+        // A screen reader says the word above the button, not its tip.
+        QCOMPARE(child(QStringLiteral("cmdCal"))->accessibleName(), QStringLiteral("ADD"));
+        QCOMPARE(child(QStringLiteral("cmdClear"))->accessibleName(), QStringLiteral("CLEAR"));
         QVERIFY(ui_->messages.empty());
     }
 
