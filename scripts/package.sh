@@ -14,7 +14,7 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVELLA_TESTS=OFF \
-    -DCORVELLA_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
+    -DCORVELLA_BENCH=OFF -DCORVELLA_SOURCE_DATA=OFF -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build-package -j"$jobs"
 rm -f build-package/corvella_*.deb
 (cd build-package && cpack -G DEB)
