@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Set-up for a Debian 12 machine: installs what is missing, builds, then runs the
-# program ("run") or every test ("test").
+# Set-up for a Debian 12 machine: installs what is missing ("deps" stops there), builds,
+# then runs the program ("run") or every test ("test").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-}
-case "$mode" in run | test) ;; *)
-    echo "usage: scripts/setup.sh run|test" >&2
+case "$mode" in deps | run | test) ;; *)
+    echo "usage: scripts/setup.sh deps|run|test" >&2
     exit 1
     ;;
 esac
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation libxlsxwriter-dev python3
-    python3-openpyxl poppler-utils clang libxcb1-dev)
+    python3-openpyxl poppler-utils clang libxcb1-dev man-db groff-base appstream
+    desktop-file-utils dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,6 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "$mode" = deps ] && exit 0
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

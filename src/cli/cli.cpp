@@ -68,6 +68,7 @@ const char* const kUsage =
     "                    ledgers; prints one line per employee. Exit 4 (nothing changed)\n"
     "                    when a ledger cannot be read, naming it)\n"
     "       corvella-cli data-folder   (creates and seeds the default data folder, prints it)\n"
+    "       corvella-cli --version\n"
     "       (-- before NAME: a name that starts with '-')\n";
 
 }  // namespace
@@ -89,6 +90,10 @@ int run(int argc, char** argv) {
         return static_cast<int>(Exit::Usage);
     }
     std::string command = args[i];
+    if (command == "--version") {
+        std::cout << "corvella-cli " << CORVELLA_VERSION << "\n";
+        return 0;
+    }
     std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
     // From the employee's first read to its last write no other writer comes in between:
     // two commands at once would each write back what it read and undo the other's change.

@@ -109,5 +109,13 @@ TEST_F(Cli, TheReadableFormShowsTheCaptions) {
     EXPECT_NE(r.out.find("NET PAY"), std::string::npos);
 }
 
+TEST(CliVersion, IsTheBuildsProjectVersionAndTheUsageOffersIt) {
+    CliResult r = runCli("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("corvella-cli ") + CORVELLA_TEST_VERSION + "\n");
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(runCli("--help").out.find("corvella-cli --version"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvella
