@@ -13,6 +13,7 @@ EmployeeListPanel::EmployeeListPanel(Session& s, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("employeeList"));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("txtEmployeeFilter"));
+    filter_->setAccessibleName(QStringLiteral("Filter employees"));
     filter_->setPlaceholderText(QStringLiteral("Filter employees"));
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstEmployees"));

@@ -30,6 +30,7 @@
 
 #include "engine/main_window.h"
 #include "gui/about_dialog.h"
+#include "gui/accessible_value.h"
 #include "gui/ach_dialog.h"
 #include "gui/bound_widgets.h"
 #include "gui/city_dialog.h"
@@ -103,6 +104,7 @@ const char* const kHoursTips[8] = {"Pay rate 1",        "Pay rate 2",       "", 
 
 Form1::Form1(corvella::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
     setObjectName(QStringLiteral("Form1"));
+    corvella::gui::installValueLabelAccessibility();
 
     // The content keeps a readable width on wide screens and sits at the top.
     auto* content = new QWidget;
@@ -221,6 +223,7 @@ QWidget* Form1::buildHeader() {
                     0, 2);
     txtWeek_ = new QLineEdit(header);
     txtWeek_->setObjectName(QStringLiteral("txtWeek"));
+    txtWeek_->setAccessibleName(QStringLiteral("Week ending"));
     txtWeek_->setToolTip(QStringLiteral("Click for Date change"));
     txtWeek_->setReadOnly(true);
     txtWeek_->setMaxLength(10);
@@ -296,6 +299,8 @@ QGroupBox* Form1::buildOvertimeTips() {
     lbOverT_ = valueLabel(QStringLiteral("lbOverT"), frame, 110);
     lbTaxTag_[17] = label(QStringLiteral("Tips"), indexed("lbTaxTag", 17), frame);
     lbTips_ = valueLabel(QStringLiteral("lbTips"), frame, 110);
+    corvella::gui::markValueLabel(lbOverT_, QStringLiteral("Overtime pay"));
+    corvella::gui::markValueLabel(lbTips_, QStringLiteral("Tips"));
     grid->addWidget(lbTaxTag_[11], 0, 0);
     grid->addWidget(lbOverT_, 0, 1);
     grid->addWidget(lbTaxTag_[17], 1, 0);
@@ -318,6 +323,7 @@ QGroupBox* Form1::buildTaxes() {
                                           QStringLiteral("Additional Withholding")) +
                                       8);
         lbTaxDed_[i] = valueLabel(indexed("lbTaxDed", i), frame);
+        corvella::gui::markValueLabel(lbTaxDed_[i], QString());  // named after its tag as it shows
         grid->addWidget(lbTaxTag_[i], row, 0);
         grid->addWidget(lbTaxDed_[i], row, 1);
     }
@@ -327,6 +333,7 @@ QGroupBox* Form1::buildTaxes() {
         auto [tag, value] = rest[k];
         lbTaxTag_[tag] = label(QString(), indexed("lbTaxTag", tag), frame);
         *value = valueLabel(QString::fromLatin1(names[k]), frame);
+        corvella::gui::markValueLabel(*value, QString());
         grid->addWidget(lbTaxTag_[tag], row, 0);
         grid->addWidget(*value, row, 1);
     }
@@ -350,6 +357,10 @@ QGroupBox* Form1::buildResults() {
     strong.setBold(true);
     strong.setPointSizeF(strong.pointSizeF() * 1.2);
     for (QLabel* l : {Label13_, lbTaxes_, lbDeduct_, lbNet_}) l->setFont(strong);
+    corvella::gui::markValueLabel(Label13_, QStringLiteral("Gross pay"));
+    corvella::gui::markValueLabel(lbTaxes_, QStringLiteral("Taxes"));
+    corvella::gui::markValueLabel(lbDeduct_, QStringLiteral("Deductions"));
+    corvella::gui::markValueLabel(lbNet_, QStringLiteral("Net pay"));
     const std::pair<QWidget*, QLabel*> rows[] = {
         {lbTaxTag_[12], Label13_},
         {label(QStringLiteral("TAXES"), QStringLiteral("lbTaxesTag"), frame), lbTaxes_},
@@ -543,6 +554,15 @@ void Form1::refreshFromModel() {
     ckLouisPrior_->setVisible(m.ckLouisPrior.visible);
     for (int i = 0; i < 18; ++i)
         if (lbTaxTag_[i]) setCaption(lbTaxTag_[i], m.lbTaxTag[i].caption);
+    // Each amount is read by its tag's whole text (a deduction's name may be cut short).
+    const std::pair<QLabel*, int> tagged[] = {{lbSDI_, 14}, {lbSUI_, 15}, {lbCafe_, 16}};
+    auto nameAfterTag = [&](QLabel* value, int tag, int row) {
+        const QString name = q(m.lbTaxTag[tag].caption).trimmed();
+        const QString shown = name.isEmpty() ? QStringLiteral("Deduction %1").arg(row) : name;
+        if (value->accessibleName() != shown) value->setAccessibleName(shown);
+    };
+    for (int i = 0; i < 11; ++i) nameAfterTag(lbTaxDed_[i], i, i + 1);
+    for (auto [value, tag] : tagged) nameAfterTag(value, tag, tag + 1);
     for (int i = 0; i < 11; ++i) setText(lbTaxDed_[i], m.lbTaxDed[i].caption);
     const std::pair<QLabel*, const corvella::Label*> values[] = {
         {lbSDI_, &m.lbSDI},     {lbSUI_, &m.lbSUI},     {lbCafe_, &m.lbCafe},
