@@ -79,4 +79,10 @@ std::string maskedSecret(const std::string& number) {
     return out;
 }
 
+std::string trimmedBlanks(std::string_view text) {
+    const size_t from = text.find_first_not_of(' ');
+    if (from == std::string_view::npos) return {};
+    return std::string(text.substr(from, text.find_last_not_of(' ') + 1 - from));
+}
+
 }  // namespace corvella

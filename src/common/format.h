@@ -2,6 +2,7 @@
 // The display patterns of screens and printouts. Each rounds the value exactly as held (a float
 // widened to double, or the double) to its decimals, halves away from zero.
 #include <string>
+#include <string_view>
 
 namespace corvella {
 
@@ -20,5 +21,8 @@ std::string format(double v, Pattern p);
 // its own edit box shows it: each digit but the last four as '*' ("***-**-6789"), other
 // characters kept. A text without digits (the "Soc Sec #" placeholder) stays as it is.
 std::string maskedSecret(const std::string& number);
+
+// `text` without the blanks it starts and ends with, as a typed box is read.
+std::string trimmedBlanks(std::string_view text);
 
 }  // namespace corvella

@@ -5,6 +5,7 @@
 #include "common/calendar.h"
 #include "common/errors.h"
 #include "common/exact_decimal.h"
+#include "common/format.h"
 #include "deposit/ach_file.h"
 #include "deposit/banking_days.h"
 #include "ledger/ledger.h"
@@ -70,6 +71,7 @@ AchPlan planAch(const EmployeeStore& store, const AchRequest& request) {
         r.CurrentUser = entry.name;
         DepositAccounts accounts;
         try {
+            // The name line and the frequency are spread over the employee's members.
             store.readEmployee(r);
             const std::string file = memberName(entry.name, FileKind::Deposit);
             if (auto bytes = store.readFile(file)) accounts = readDepositFile(*bytes, file);
@@ -196,12 +198,7 @@ bool AchFileCommands::achWrite(const std::filesystem::path& out) {
     constexpr const char* kTitle = "Direct Deposit File";
     AchScreen& screen = achScreen();
     auto warn = [&](const std::string& text) { ws_.ui.message(text, Icon::Warning, kTitle); };
-    auto trimmed = [](const std::string& t) {
-        const size_t b = t.find_first_not_of(' ');
-        return b == std::string::npos ? std::string()
-                                      : t.substr(b, t.find_last_not_of(' ') - b + 1);
-    };
-    const std::string rowText = trimmed(screen.txtAchRow.text);
+    const std::string rowText = trimmedBlanks(screen.txtAchRow.text);
     AchRequest request;
     if (rowText.empty() || rowText.size() > 2 ||
         rowText.find_first_not_of("0123456789") != std::string::npos || std::stoi(rowText) < 1 ||
@@ -212,7 +209,7 @@ bool AchFileCommands::achWrite(const std::filesystem::path& out) {
         return false;
     }
     request.row = std::stoi(rowText);
-    const std::string dateText = trimmed(screen.txtPayDate.text);
+    const std::string dateText = trimmedBlanks(screen.txtPayDate.text);
     auto date = isoDateOf(dateText);
     if (!date) date = readShortDate(dateText);
     if (!date || !isRealDate(*date)) {

@@ -1,6 +1,7 @@
 #include "shell/company_screen.h"
 
 #include "common/errors.h"
+#include "common/format.h"
 #include "common/stored_text.h"
 
 namespace corvella {
@@ -66,11 +67,7 @@ CompanyFacts CompanyScreen::take() const {
     c.deposit = cboDepositSchedule.text == kDepositSchedules[1] ? DepositSchedule::Semiweekly
                                                                 : DepositSchedule::Monthly;
     for (const AchBox& b : kAchBoxes) {
-        const std::string& typed = (this->*b.box).text;
-        const size_t from = typed.find_first_not_of(' ');
-        const std::string value = from == std::string::npos
-                                      ? std::string()
-                                      : typed.substr(from, typed.find_last_not_of(' ') + 1 - from);
+        const std::string value = trimmedBlanks((this->*b.box).text);
         if (auto problem = achFactProblem(b.member, value))
             throw ConversionError(b.name, value, *problem);
         c.*b.member = value;

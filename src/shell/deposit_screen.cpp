@@ -1,18 +1,9 @@
 #include "shell/deposit_screen.h"
 
 #include "common/errors.h"
+#include "common/format.h"
 
 namespace corvella {
-
-namespace {
-
-std::string trimmed(const std::string& s) {
-    const size_t from = s.find_first_not_of(' ');
-    if (from == std::string::npos) return {};
-    return s.substr(from, s.find_last_not_of(' ') + 1 - from);
-}
-
-}  // namespace
 
 void DepositScreen::show(const DepositAccounts& d) {
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -36,7 +27,8 @@ DepositAccounts DepositScreen::take() const {
     d.prenote = ckPrenote.checked();
     std::vector<size_t> filled;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (!trimmed(rows[i].txtRouting.text).empty() || !trimmed(rows[i].txtAccount.text).empty())
+        if (!trimmedBlanks(rows[i].txtRouting.text).empty() ||
+            !trimmedBlanks(rows[i].txtAccount.text).empty())
             filled.push_back(i);
     for (size_t n = 0; n < filled.size(); ++n) {
         const size_t i = filled[n];
@@ -45,14 +37,15 @@ DepositAccounts DepositScreen::take() const {
         DepositAccount a;
         a.type =
             row.cboType.text == kAccountTypes[1] ? AccountType::Savings : AccountType::Checking;
-        a.routing = trimmed(row.txtRouting.text);
+        a.routing = trimmedBlanks(row.txtRouting.text);
         if (auto problem = routingProblem(a.routing))
-            throw ConversionError(names[1], a.routing, *problem);
-        a.account = trimmed(row.txtAccount.text);
+            // Masked too: the account number may have gone into the wrong box.
+            throw ConversionError(names[1], maskedAccount(a.routing), *problem);
+        a.account = trimmedBlanks(row.txtAccount.text);
         if (auto problem = accountNumberProblem(a.account))
             throw ConversionError(names[2], a.account.empty() ? "" : maskedAccount(a.account),
                                   *problem);
-        const std::string share = trimmed(row.txtShare.text);
+        const std::string share = trimmedBlanks(row.txtShare.text);
         const bool last = n + 1 == filled.size();
         if (last && !share.empty())
             throw ConversionError(names[3], share,

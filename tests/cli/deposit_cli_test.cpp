@@ -211,6 +211,11 @@ TEST_F(DepositCli, RefusedAccountsNameTheBoxAndWriteNothing) {
     // A refused account number is named by its last four.
     const auto r = cli("deposit Ann --account checking,011000015,4400998877.1");
     EXPECT_TRUE(has(r.err, "****77.1")) << r.err;
+    // So is an account number typed where the routing number goes.
+    const auto swapped = cli("deposit Ann --account checking,4400998877,011000015");
+    EXPECT_EQ(swapped.status, 4);
+    EXPECT_TRUE(has(swapped.err, "Direct Deposit, First account, Routing number")) << swapped.err;
+    EXPECT_FALSE(has(swapped.err, "4400998877")) << swapped.err;
     EXPECT_EQ(cli("deposit Nobody --account checking,011000015,4400998877").status, 2);
     EXPECT_EQ(cli("deposit Ann --account").status, 1);
     EXPECT_EQ(test::folderFiles(folder), before);
